@@ -1,0 +1,5 @@
+#include "parse/c/driver.h"
+
+int main(int argc, char** argv) {
+    return runProgram(argc, argv, runOmbrin);
+}

@@ -1,0 +1,48 @@
+// Scopes knows which variables are visible. The model has one flat set of names, without leading
+// underscores, so two variables of one such name must never be visible together.
+#pragma once
+
+#include "misc/names.h"
+
+#include <set>
+#include <vector>
+
+struct Variable {
+    std::string name; // as written
+    std::string type; // empty if no declaration gave it one
+    bool pointer = false;
+    int line = 0;
+};
+
+class Scopes {
+public:
+    Scopes() : m_scopes(1) {}
+
+    void open() { m_scopes.emplace_back(); }
+    void close();
+
+    // Refuses a variable that the model could not tell from a visible one. Gives false if its
+    // scope has it already; the first declaration then stays in force.
+    bool declare(const Variable& a_variable);
+
+    // The variable that a name in an expression means; one that is undeclared, as by a skipped
+    // line, is taken to be global. Null if the model would mistake it for another.
+    const Variable* use(std::string_view a_name);
+
+    bool isVisible(std::string_view a_name) const;
+
+private:
+    static constexpr std::size_t FUNCTION_SCOPE = 1;
+
+    struct Visible {
+        Variable variable;
+        std::size_t scope;
+    };
+
+    const Variable* enter(const Variable& a_variable, std::size_t a_scope);
+
+    NameIndex<Visible> m_visible;
+    std::vector<std::vector<std::string>> m_scopes;
+    // The locals of the current function whose blocks have ended.
+    std::set<std::string, std::less<>> m_expired;
+};
