@@ -1,0 +1,5 @@
+#include "parse/listing/driver.h"
+
+int main(int argc, char** argv) {
+    return runProgram(argc, argv, runOmbrix);
+}

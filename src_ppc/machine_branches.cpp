@@ -1,0 +1,55 @@
+// Branches. They assign nothing: they decide the path conditions of the instructions after them.
+// The condition of falling through is stored under the branch's own offset, and that of being
+// taken is joined to the target's.
+#include "condition/proposition_handler.h"
+#include "misc/failure.h"
+#include "src_ppc/machine.h"
+
+#include <iostream>
+
+DNF TargetMachine::takeCondition(int a_id) {
+    const DNF branches = getAnnotation(a_id);
+    return simplify(branches, takeFallThrough(a_id));
+}
+
+// Makes a proposition of the tested bit, stores the fall-through, and gives the taken condition.
+DNF TargetMachine::split(const Instruction& a_op) {
+    if (a_op.branchesOnCounter())
+        reportUnmodelled(a_op, "a branch on the count register");
+    std::cout << " tn name =" << a_op[2]->TNName() << '\n';
+    const int proposition = proposition_handler->setNextProposition(
+        value(symbols().getTN(CR_register(a_op.number(2)))));
+    const DNF reached = takeCondition(a_op.id());
+    annotate(a_op.id(), andDNF(reached, proposition, !a_op.branchesIfSet()));
+    return andDNF(reached, proposition, a_op.branchesIfSet());
+}
+
+void TargetMachine::branchConditional(const Instruction& a_op) {
+    const int target = a_op.number(3);
+    if (target <= a_op.id()) {
+        std::cout << "CRASH - back branch " << a_op.id() << '\n';
+        reportUnmodelled(a_op, "a backward branch");
+    } else if (a_op.branchesAlways()) {
+        branch(a_op.id(), target);
+    } else {
+        const DNF taken = split(a_op);
+        annotate(target, simplify(getAnnotation(target), taken));
+    }
+}
+
+void TargetMachine::branch(int a_id, int a_target) {
+    checkLimit(a_target > a_id, "target_id > id");
+    const DNF reached = takeCondition(a_id);
+    annotate(a_target, simplify(getAnnotation(a_target), reached));
+    annotate(a_id, DNF(false));
+}
+
+void TargetMachine::returnConditional(const Instruction& a_op) {
+    std::cerr << "AAAAAA!!!!\n";
+    if (a_op.branchesAlways()) {
+        takeFallThrough(a_op.id());
+        annotate(a_op.id(), DNF(false));
+    } else {
+        split(a_op);
+    }
+}

@@ -1,0 +1,106 @@
+#include "src_ppc/rotate_and_mask.h"
+
+#include "common.h"
+#include "formula/bit_array_expression.h"
+#include "formula/builders.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr long LOWEST_BIT = REGISTER_SIZE_IN_BITS - 1;
+constexpr const char* COPY_NOTE = " %copy expression\n";
+
+// Applies a rule, which gives null for an IF that it wants applied to both branches instead.
+// A formula that anyone else holds is left as it is.
+template <class Rule>
+Formula applyThroughIfs(const Formula& a_exp, Rule a_rule) {
+    if (Formula result = a_rule(a_exp))
+        return result;
+    const bool shared = a_exp.count() > 1;
+    if (shared)
+        getOutFile() << COPY_NOTE;
+    Formula rewritten = shared ? a_exp->copyExp(a_exp) : a_exp;
+
+    std::vector<std::pair<Formula, int>> pending{{rewritten, ELSE_VALUE}, {rewritten, THEN_VALUE}};
+    while (!pending.empty()) {
+        const auto [parent, side] = pending.back();
+        pending.pop_back();
+        const Formula branch = parent->operand(side);
+        Formula result = a_rule(branch);
+        if (!result) {
+            // Only this level is about to change, so only it has to be new.
+            getOutFile() << COPY_NOTE;
+            result = unprunedCopy(branch);
+            pending.insert(pending.end(), {{result, ELSE_VALUE}, {result, THEN_VALUE}});
+        }
+        parent->setOperand(side, result);
+    }
+    return rewritten;
+}
+
+Formula selectBit(const Formula& a_exp, long a_bit) {
+    return binary(SELECT_BIT, a_exp, constant(static_cast<int>(a_bit)));
+}
+
+bool isSimple(const Formula& a_exp) {
+    return a_exp->isConst() || a_exp->isVar();
+}
+
+Formula keepOneBit(long a_position, long a_rotation, const Formula& a_exp) {
+    const long bit = (a_position + a_rotation) % REGISTER_SIZE_IN_BITS;
+    if (a_exp->getType() == BIT_ARRAY_EXP) {
+        std::cerr << "Special case : bit array \n";
+        return a_exp->operand(static_cast<int>(bit));
+    }
+    if (a_exp->getOperator() == ANDC && bit == 0) {
+        std::cerr << "Special case : bit ANDC \n";
+        return get_sign_bit_andc(a_exp->rightValue(), a_exp->leftValue());
+    }
+    if (!a_exp->isIf())
+        return selectBit(a_exp, bit);
+    // A compiler masks the lowest bit of what it knows to be a truth value.
+    const bool unchanged = a_position == LOWEST_BIT && a_rotation == 0 &&
+                           isSimple(a_exp->operand(THEN_VALUE)) &&
+                           isSimple(a_exp->operand(ELSE_VALUE));
+    return unchanged ? a_exp : Formula();
+}
+
+// Only a count of 32 survives a shift right by 5, and only the word 0 has 32 leading zeros.
+Formula shiftRightByFive(const Formula& a_exp) {
+    if (a_exp->getOperator() == CNTLZW) {
+        std::cerr << "Special case : CNTLZW \n";
+        return truthValue(eq(a_exp->Value(), constant(0)));
+    }
+    if (!a_exp->isIf())
+        return selectBit(a_exp, 5);
+    std::cerr << "IF special case : CNTLZW \n";
+    return {};
+}
+
+} // namespace
+
+Formula rotateAndMask(long a_from, long a_to, long a_rotation_amount, const Formula& a_exp) {
+    return applyThroughIfs(a_exp, [&](const Formula& a_value) {
+        getOutFile() << "%in rotateAndMask\n%rotation amount = " << a_rotation_amount
+                     << "\n%from_idx = " << a_from << "\n%to_idx = " << a_to << '\n';
+        if (a_from == a_to)
+            return keepOneBit(a_from, a_rotation_amount, a_value);
+        if (a_from == 5 && a_to == LOWEST_BIT && a_rotation_amount == 27)
+            return shiftRightByFive(a_value);
+        return selectBit(a_value, a_from);
+    });
+}
+
+Formula get_sign_bit_andc(const Formula& a_negated, const Formula& a_exp) {
+    return applyThroughIfs(a_exp, [&](const Formula& a_value) {
+        if (a_value->getOperator() == NEG && a_value->Value() == a_negated)
+            return CreateSignBit(a_negated);
+        return a_value->isIf() ? Formula() : selectBit(binary(ANDC, a_value, a_negated), 0);
+    });
+}
+
+// -x is negative and x is not exactly when x is above 0.
+Formula CreateSignBit(const Formula& a_exp) {
+    return truthValue(gt(a_exp, constant(0)));
+}
