@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Asks cvc4 whether the target model gives every memory cell the value that the source model does.
 
-Both models must be in the CVC dialect. The exit status is 0 if every cell is proved, 1 if one is
-refuted, and 2 if there is no verdict: the checker failed, or the assumptions contradict each other.
+Both models must be in the CVC dialect, and come from runs that ended with status 0: ombrix writes
+a whole file even when it says that the model is incomplete. The exit status is 0 if every cell is
+proved, 1 if one is refuted, and 2 if there is no verdict: the checker failed, or the assumptions
+contradict each other.
 """
 
 import argparse
@@ -82,9 +84,11 @@ def combine(source, target):
         f"P{cell}={cell}" if value is None else renamed(f"P{cell}={value}")
         for cell, value in goals.items()
     ]
+    # To the checker a quotient is a fraction. Telling it that one is an integer would rule out
+    # the inputs that do not divide evenly, for every goal.
     assumptions = (
         transition
-        + marked(target, "UNEQUALITIES")
+        + [fact for fact in marked(target, "UNEQUALITIES") if "/" not in fact]
         + marked(target, "MAPPING")
         + [renamed(assertion) for assertion in marked(source, "OMBRIN-ASSERTS")]
     )
@@ -167,6 +171,6 @@ if __name__ == "__main__":
     sys.dont_write_bytecode = True
     try:
         sys.exit(main())
-    except NoVerdict as reason:
+    except Exception as reason:  # left to Python, it would end with the status of "refuted"
         print(f"prove: {reason}", file=sys.stderr)
         sys.exit(2)

@@ -38,7 +38,6 @@ Formula entryFor(const Formula& a_condition, bool a_holds) {
 
 ControlFlow::Branch& ControlFlow::openBranch(const Formula& a_condition) {
     Branch branch;
-    branch.stack_base = if_stack.size();
     branch.condition = a_condition;
     branch.dead = m_branches.back().dead;
     if (a_condition)
@@ -50,7 +49,11 @@ ControlFlow::Branch& ControlFlow::openBranch(const Formula& a_condition) {
 Formula ControlFlow::closeBranch() {
     const Branch branch = std::move(m_branches.back());
     m_branches.pop_back();
-    while (if_stack.size() > branch.stack_base)
+    for (int i = 0; i < branch.early_returns; ++i) {
+        if_stack.pop();
+        m_not_returned.pop();
+    }
+    if (branch.condition)
         if_stack.pop();
     if (!branch.returned || !branch.condition)
         return branch.returned;
@@ -62,10 +65,13 @@ void ControlFlow::noteReturn(const Formula& a_returned) {
     if (!a_returned || branch.dead)
         return;
     branch.returned = inEither(branch.returned, a_returned);
-    if (isAlways(branch.returned))
-        branch.dead = true;
-    else
-        if_stack.push(entryFor(a_returned, false));
+    branch.dead = isAlways(branch.returned);
+    if (branch.dead)
+        return;
+    const Formula entry = entryFor(a_returned, false);
+    if_stack.push(entry);
+    m_not_returned.push(entry);
+    ++branch.early_returns;
 }
 
 void ControlFlow::beginBody() {
@@ -131,6 +137,12 @@ void ControlFlow::endSwitch() {
 
 void ControlFlow::leaveFunction() {
     noteReturn(always());
+}
+
+// Keeping the other paths' values too would double the formula with each return.
+Formula ControlFlow::currentValue(std::string_view a_name) const {
+    const Formula value = transition_system.getExp(a_name);
+    return m_not_returned.isEmpty() ? value : smart_if_else(m_not_returned, value);
 }
 
 void ControlFlow::assign(std::string_view a_name, const Formula& a_value) {

@@ -32,7 +32,8 @@ public:
 
     void assign(std::string_view a_name, const Formula& a_value);
     bool wasAssigned(std::string_view a_name) const { return m_assigned.contains(a_name); }
-    Formula currentValue(std::string_view a_name) const { return transition_system.getExp(a_name); }
+    // The value on the paths that have not returned.
+    Formula currentValue(std::string_view a_name) const;
 
     // A conditional expression pushes and pops its own entry.
     myStack& conditions() { return if_stack; }
@@ -46,7 +47,7 @@ private:
 
     // The conditions of returning are null for "never" and the constant 1 for "always".
     struct Branch {
-        std::size_t stack_base = 0;
+        int early_returns = 0;    // each has an entry on the stacks
         Formula condition;        // of entering it; null if there is none
         Formula returned;         // of having returned, once it is entered
         Formula returned_in_then; // for an else part: that of the whole then part
@@ -61,6 +62,7 @@ private:
 
     Transition& transition_system;
     myStack if_stack;
+    myStack m_not_returned; // those of its entries that say "did not return"
     std::vector<Branch> m_branches;
     std::set<std::string, std::less<>> m_assigned;
 };

@@ -3,6 +3,7 @@
 
 #include "formula/expression.h"
 
+#include <unordered_set>
 #include <vector>
 
 class myStack {
@@ -10,14 +11,13 @@ public:
     void push(const Formula& a_exp) { m_items.push_back(a_exp); }
     Formula pop();
     bool isEmpty() const { return m_items.empty(); }
-    std::size_t size() const { return m_items.size(); }
 
     // Whether an item is structurally equal to the formula.
     bool found(const Formula& a_exp) const;
 
     void goToBottom() { current = 0; }
-    void goToTop() { current = size() - 1; }
-    bool isReadEndReached() const { return current >= size(); }
+    void goToTop() { current = m_items.size() - 1; }
+    bool isReadEndReached() const { return current >= m_items.size(); }
     Formula readUp() { return read(current + 1); }
     Formula readDown() { return read(current - 1); }
 
@@ -26,6 +26,12 @@ private:
 
     Formula read(std::size_t a_next);
 
+    struct Hash {
+        std::size_t operator()(const Formula& a_exp) const { return a_exp->hash(); }
+    };
+
     std::vector<Formula> m_items;
+    // The lowest items once more, as far as found has had to look at them.
+    mutable std::unordered_multiset<Formula, Hash> m_index;
     std::size_t current = NOWHERE;
 };

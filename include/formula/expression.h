@@ -110,6 +110,9 @@ public:
 
     static std::string getFresh();
 
+    // Equal formulas have equal hashes.
+    std::size_t hash() const { return summary().hash; }
+
     // Equality of structure, not of meaning: a+b differs from b+a.
     friend bool operator==(const Formula& a_exp1, const Formula& a_exp2);
 

@@ -59,6 +59,8 @@ bool Declarations::declaresPointer(const Phrase& a_declarator) const {
 }
 
 Variable Declarations::variableOf(const Phrase& a_declarator) const {
+    if (m_type_specifiers == 0 && m_specifier == Specifier::TypeName && !a_declarator.pointer)
+        return {a_declarator.name, "int", false, a_declarator.line};
     return {a_declarator.name, declaredType(), declaresPointer(a_declarator), a_declarator.line};
 }
 
@@ -150,6 +152,10 @@ void Declarations::addParameter(const Phrase& a_declarator) {
     m_listed.push_back(variableOf(a_declarator));
 }
 
+void Declarations::addEnumerator(const Phrase& a_name) {
+    m_scopes.declare({a_name.str, "int", false, a_name.line});
+}
+
 void Declarations::addListedName(const Phrase& a_name) {
     m_listed.push_back({a_name.str, "", false, a_name.line});
 }
@@ -173,7 +179,9 @@ void Declarations::registerType(std::string_view a_name) {
 }
 
 void Declarations::addVariable(const Phrase& a_declarator) {
-    if (!a_declarator.function)
+    // An extern declaration of a name that is in use already introduces no further variable.
+    const bool repeated = m_storage == Storage::Extern && m_scopes.isTaken(a_declarator.name);
+    if (!a_declarator.function && !repeated)
         bringIntoScope(variableOf(a_declarator));
 }
 
@@ -224,7 +232,7 @@ void Declarations::endWithoutDeclarator() {
 void Declarations::forgetSpecifiers() {
     type_symbol = nullptr;
     func_defined = false;
-    m_static = false;
+    m_storage = Storage::Automatic;
     m_specifier = Specifier::TypeName;
     m_type_specifiers = 0;
     m_listed.clear();
@@ -238,7 +246,7 @@ void Declarations::endOfUnknownType() {
 void Declarations::pointerOfUnknownType(const Phrase& a_type, const Phrase& a_name) {
     std::cout << "Declaration " << a_type.str << " * " << a_name.str << '\n';
     // If the first name is a variable, this was a product that nothing uses.
-    if (!m_scopes.isVisible(a_type.str))
+    if (!m_scopes.isTaken(a_type.str))
         m_scopes.declare({a_name.str, "", true, a_name.line});
 }
 
@@ -247,6 +255,11 @@ void Declarations::beginFunction() {
     for (const Variable& parameter : m_listed)
         bringIntoScope(parameter);
     forgetSpecifiers();
+}
+
+void Declarations::beginBody() {
+    local_flag = m_body_seen = true;
+    beginBlock();
 }
 
 // A cast among the statements before the block may have left specifiers behind.

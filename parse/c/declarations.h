@@ -10,13 +10,14 @@
 class Declarations {
 public:
     enum class Specifier { TypeName, Enum, Struct, Union };
+    enum class Storage { Automatic, Static, Extern };
 
     Declarations(CScanner& a_scanner, typeTable& a_type_table, const dwarf_debug& a_debug,
                  Transition& a_transition_system);
 
     // Specifiers.
     void beginTypedef();
-    void markStatic() { m_static = true; }
+    void setStorage(Storage a_storage) { m_storage = a_storage; }
     void readTypeName(const Phrase& a_name);
     void readTagKeyword(Specifier a_keyword);
     void beginMembers() { m_open_bodies.push_back(m_specifier); }
@@ -31,6 +32,7 @@ public:
     // What a whole declarator turns out to declare.
     void addMember(const Phrase& a_declarator);
     void addParameter(const Phrase& a_declarator);
+    void addEnumerator(const Phrase& a_name);
     void addListedName(const Phrase& a_name);
     void addTypeOrVariable(const Phrase& a_declarator);
     void beginInitializer(const Phrase& a_declarator);
@@ -44,7 +46,7 @@ public:
     void pointerOfUnknownType(const Phrase& a_type, const Phrase& a_name);
 
     void beginFunction();
-    void beginBody() { local_flag = m_body_seen = true; }
+    void beginBody();
     void endFunction();
     void beginBlock();
     void endBlock() { m_scopes.close(); }
@@ -52,7 +54,7 @@ public:
     Scopes& scopes() { return m_scopes; }
     bool isBeforeFirstBody() const { return !m_body_seen; }
     // Other variables get their initial value once, and a step starts from any state.
-    bool isInitializedInEachStep() const { return local_flag && !m_static; }
+    bool isInitializedInEachStep() const { return local_flag && m_storage == Storage::Automatic; }
     bool isStructure(std::string_view a_type) const;
     const typeTable& types() const { return type_table; }
     void noteMemberType(std::string_view a_type) { type_name = a_type; }
@@ -82,12 +84,12 @@ private:
     std::string m_earlier_type_name;
     int m_type_specifiers = 0;
     Specifier m_specifier = Specifier::TypeName;
+    Storage m_storage = Storage::Automatic;
     std::vector<Specifier> m_open_bodies;
     typeSymbol* type_symbol = nullptr; // the type being defined, while in a typedef
     bool func_defined = false;
     bool local_flag = false;
     bool m_body_seen = false;
-    bool m_static = false;
     bool m_traces_initializer = false;
 
     // Parameters come into scope only if a body follows.

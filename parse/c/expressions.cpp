@@ -78,6 +78,7 @@ static_assert(std::size(RULES) == Expressions::Remainder + 1);
 void Expressions::set(Formula a_value, std::optional<Place> a_place) {
     new_exp = std::move(a_value);
     m_place = std::move(a_place);
+    m_pointer = m_place && m_place->pointer;
 }
 
 bool Expressions::isWholeStructure() const {
@@ -86,16 +87,16 @@ bool Expressions::isWholeStructure() const {
 
 Formula Expressions::read() {
     if (m_place)
-        set(isWholeStructure() ? noFormula("a whole structure as a value", m_place->line)
-                               : m_flow.currentValue(new_exp->getName()));
+        new_exp = isWholeStructure() ? noFormula("a whole structure as a value", m_place->line)
+                                     : m_flow.currentValue(new_exp->getName());
+    m_place.reset();
     return new_exp;
 }
 
 // C scales by the size of what a pointer points to, and sizes are not known here.
 Formula Expressions::readArithmeticOperand(int a_line) {
-    const bool pointer = m_place && m_place->pointer;
     Formula operand = smart_if_else(m_flow.conditions(), read());
-    if (pointer || dynamic_cast<const Address*>(operand.data()))
+    if (m_pointer || dynamic_cast<const Address*>(operand.data()))
         return noFormula("arithmetic on a pointer", a_line);
     return operand;
 }
@@ -129,8 +130,9 @@ void Expressions::integer(const Phrase& a_digits, bool a_negative) {
     if (end != digits.data() + digits.size())
         withoutFormula(concat("the malformed octal constant ", a_digits.str), a_digits);
     else if (error != std::errc() || !std::in_range<int>(number))
-        withoutFormula(concat("the integer constant ", a_digits.str, ", beyond 32 bits,"),
-                       a_digits);
+        withoutFormula(
+            concat("the integer constant ", a_digits.str, ", beyond the 32 bits of an int,"),
+            a_digits);
     else
         set(constant(static_cast<int>(number)));
 }
@@ -317,7 +319,7 @@ void Expressions::endConditional() {
     if (lacksFormula(then_value))
         set(then_value);
     else if (!lacksFormula(else_value))
-        set(ifThenElse(last_cond, then_value, else_value));
+        new_exp = ifThenElse(last_cond, then_value, else_value);
 }
 
 void Expressions::parkTarget(const Phrase& a_target) {

@@ -85,6 +85,7 @@ private:
 
     Formula new_exp;
     std::optional<Place> m_place;
+    bool m_pointer = false; // whether new_exp is a pointer, read or not
     myStack my_stack;
     // The enclosing operands that C may not evaluate, and in which nothing may be assigned.
     std::vector<const char*> m_unevaluated;

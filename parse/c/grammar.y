@@ -46,6 +46,7 @@ static void yyerror(CScanner& a_scanner, Declarations&, Expressions&, ControlFlo
 }
 
 using Specifier = Declarations::Specifier;
+using Storage = Declarations::Storage;
 using enum Expressions::Operator;
 }
 
@@ -83,8 +84,8 @@ function_start
   ;
 
 function_body
-  : { declarations.beginBody(); flow.beginBody(); std::cout << "Statements, NOW\n"; }
-    compound_statement { flow.endBody(); declarations.endFunction(); }
+  : '{' { declarations.beginBody(); flow.beginBody(); std::cout << "Statements, NOW\n"; }
+    block_rest { flow.endBody(); declarations.endFunction(); }
   ;
 
 /* Declarations */
@@ -115,8 +116,8 @@ declaration_specifiers
 storage_class_specifier
   : Auto
   | Register
-  | Extern
-  | Static { declarations.markStatic(); }
+  | Extern { declarations.setStorage(Storage::Extern); }
+  | Static { declarations.setStorage(Storage::Static); }
   | Typedef { declarations.beginTypedef(); }
   ;
 
@@ -198,8 +199,8 @@ enumerator_list
   ;
 
 enumerator
-  : identifier
-  | identifier '=' constant_expression
+  : identifier { declarations.addEnumerator($1); }
+  | identifier '=' constant_expression { declarations.addEnumerator($1); }
   ;
 
 init_declarator_list
@@ -322,14 +323,18 @@ expression_statement
   ;
 
 compound_statement
-  : block_start block_end
-  | block_start statement_list block_end
-  | block_start declaration_list block_end
-  | block_start declaration_list statement_list block_end
+  : block_start block_rest
   ;
 
 block_start
   : '{' { declarations.beginBlock(); }
+  ;
+
+block_rest
+  : block_end
+  | statement_list block_end
+  | declaration_list block_end
+  | declaration_list statement_list block_end
   ;
 
 block_end

@@ -46,6 +46,7 @@ const Variable* Scopes::use(std::string_view a_name) {
     return enter({std::string(a_name), ""}, std::min(FUNCTION_SCOPE, m_scopes.size() - 1));
 }
 
-bool Scopes::isVisible(std::string_view a_name) const {
-    return m_visible.contains(remove_starting_bars(a_name));
+bool Scopes::isTaken(std::string_view a_name) const {
+    const std::string_view bare = remove_starting_bars(a_name);
+    return m_visible.contains(bare) || m_expired.contains(bare);
 }

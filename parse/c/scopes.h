@@ -29,7 +29,8 @@ public:
     // line, is taken to be global. Null if the model would mistake it for another.
     const Variable* use(std::string_view a_name);
 
-    bool isVisible(std::string_view a_name) const;
+    // Whether a variable of this name is visible, or was so earlier in the function.
+    bool isTaken(std::string_view a_name) const;
 
 private:
     static constexpr std::size_t FUNCTION_SCOPE = 1;

@@ -1,6 +1,7 @@
 #include "parse/c/type_table.h"
 
 #include "formula/cell_name.h"
+#include "misc/failure.h"
 #include "src_c/dwarf/dwarf_debug.h"
 
 #include <algorithm>
@@ -62,7 +63,11 @@ void typeSymbol::walkMembers(Visit a_visit) const {
     std::vector<Level> levels;
     if (m_resolved)
         levels.push_back({m_resolved, 0});
-    while (!levels.empty()) {
+    // Forty types that each embed the next twice would have a trillion members.
+    constexpr std::size_t MAX_STEPS = 500000;
+    for (std::size_t steps = 0; !levels.empty(); ++steps) {
+        if (steps == MAX_STEPS)
+            throw InputError("The type " + m_type_name + " has too many members to model");
         Level& level = levels.back();
         if (level.next == level.type->m_members.size()) {
             levels.pop_back();

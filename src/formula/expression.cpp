@@ -107,7 +107,7 @@ std::size_t Expression::computeHash() const {
     if (isVar())
         return mix(hash, NameHash()(getName()));
     for (const Formula& child : children())
-        hash = mix(hash, child->summary().hash);
+        hash = mix(hash, child->hash());
     return hash;
 }
 
@@ -118,7 +118,7 @@ bool Expression::matchesAtTop(const Expression& a_other) const {
         return constValue() == a_other.constValue();
     if (isVar())
         return getName() == a_other.getName();
-    return summary().hash == a_other.summary().hash;
+    return hash() == a_other.hash();
 }
 
 bool operator==(const Formula& a_exp1, const Formula& a_exp2) {

@@ -84,16 +84,16 @@ void State::print(const Symbols& a_symbol_table, prime_t a_prime) const {
     printComment(m_data.empty() ? "Empty State " : "Print State ");
     if (m_data.empty())
         getOutFile() << "1=1";
+    Separator next_entry(andStr());
     for (const Entry& entry : m_data) {
-        if (&entry != &*m_data.begin())
-            getOutFile() << andStr();
+        next_entry.print();
         printOne(entry, a_symbol_table, a_prime);
     }
     if (!m_logical.empty())
         printComment("Print Logical ");
-    // The entries, or 1=1, always stand before the first formula.
+    Separator next_fact(andStr());
     for (const Formula& fact : m_logical) {
-        getOutFile() << andStr();
+        next_fact.print();
         fact->print(a_prime == PRIME, a_symbol_table.getSystem());
     }
 }

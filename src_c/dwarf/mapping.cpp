@@ -11,6 +11,9 @@
 
 namespace {
 
+// Anything shorter is a null entry.
+constexpr std::size_t SMALLEST_ENTRY = 8;
+
 std::string embeddedCell(const std::string& a_enclosing, int a_offset) {
     const auto cell = cellWithin(a_enclosing, a_offset);
     if (!cell)
@@ -25,9 +28,10 @@ std::string embeddedCell(const std::string& a_enclosing, int a_offset) {
 struct dwarf_debug::Walk {
     static constexpr std::size_t MAX_DEPTH = 1000;
     static constexpr std::size_t MAX_BYTES = std::size_t{32} << 20;
+    static constexpr std::size_t BYTES_PER_STEP = 256;
 
     void charge(std::size_t a_bytes) {
-        bytes += a_bytes;
+        bytes += BYTES_PER_STEP + a_bytes;
         if (bytes > MAX_BYTES || open.size() > MAX_DEPTH)
             throw InputError("The context structure is too large or too deeply nested to map");
     }
@@ -89,7 +93,7 @@ void dwarf_debug::outTypedef(Walk& a_walk, Entry a_entry, const CellPair& a_base
 
 void dwarf_debug::outStructure(Walk& a_walk, Entry a_entry, std::string_view a_struct_name,
                                const CellPair& a_base, bool a_pointer) {
-    for (auto child = getFirstChild(a_entry); child;) {
+    for (auto child = getFirstChild(a_entry); child && getSize(*child) >= SMALLEST_ENTRY;) {
         a_walk.charge(getSize(*child) + a_struct_name.size() + 2 * a_base.source.size());
         if (getTag(*child) == TAG_member) {
             outMember(a_walk, *child, a_struct_name, a_base, a_pointer);
