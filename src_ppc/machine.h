@@ -85,6 +85,7 @@ private:
     Annotation m_annotation;
     Formula m_cond;
 
+    std::size_t m_name_bytes = 0;
     long m_unknownMemory = 0;
     bool m_complete = true;
 };

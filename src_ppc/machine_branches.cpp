@@ -17,8 +17,8 @@ DNF TargetMachine::split(const Instruction& a_op) {
     if (a_op.branchesOnCounter())
         reportUnmodelled(a_op, "a branch on the count register");
     std::cout << " tn name =" << a_op[2]->TNName() << '\n';
-    const int proposition = proposition_handler->setNextProposition(
-        value(symbols().getTN(CR_register(a_op.number(2)))));
+    TN* const bit = symbols().addTN(TN(TN_LOG_REG, CR_register(a_op.number(2))));
+    const int proposition = proposition_handler->setNextProposition(value(bit));
     const DNF reached = takeCondition(a_op.id());
     annotate(a_op.id(), andDNF(reached, proposition, !a_op.branchesIfSet()));
     return andDNF(reached, proposition, a_op.branchesIfSet());

@@ -2,6 +2,7 @@
 // displacement and 3 the base.
 #include "formula/builders.h"
 #include "formula/cell_name.h"
+#include "misc/failure.h"
 #include "src_ppc/machine.h"
 
 #include <iostream>
@@ -27,6 +28,11 @@ bool TargetMachine::isSp(const TN* a_tn) {
 }
 
 TN* TargetMachine::enterCell(std::string_view a_name) {
+    // Each pointer that is followed lengthens the name, so a long chase would fill the memory.
+    constexpr std::size_t MAX_NAME_BYTES = std::size_t{256} << 20;
+    m_name_bytes += a_name.size();
+    if (m_name_bytes > MAX_NAME_BYTES)
+        throw InputError("The names of the memory cells are too long to model");
     return symbols().addTN(TN(TN_SYMBOL, a_name));
 }
 
@@ -45,7 +51,7 @@ TN* TargetMachine::memoryVar(const TN* a_tn) {
     return enterCell(cellName(a_tn->TNValue()));
 }
 
-// The base is a variable or has a known value.
+// The base is a variable formula, as that of an immediate is too.
 TN* TargetMachine::memoryVar(const TN* a_tn, const Formula& a_base) {
     const auto address = a_base->knownValue();
     return enterCell(address ? cellName(a_tn->TNValue(), std::to_string(*address))
@@ -63,7 +69,7 @@ TargetMachine::Access TargetMachine::locate(const Instruction& a_op, bool a_load
     const Formula base = value(a_op.isNamed(3, "r0") ? symbols().addTN(0) : a_op[3]);
     if (a_load)
         std::cout << "Type of expression is " << base->getType() << '\n';
-    if (base->isVar() || base->knownValue())
+    if (base->isVar())
         return {memoryVar(displacement, base)};
     if (base->isIf() && base->operand(THEN_VALUE)->isVar() && base->operand(ELSE_VALUE)->isVar())
         return {memoryVar(displacement, base->operand(THEN_VALUE)),

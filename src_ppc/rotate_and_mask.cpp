@@ -18,9 +18,13 @@ Formula applyThroughIfs(const Formula& a_exp, Rule a_rule) {
     if (Formula result = a_rule(a_exp))
         return result;
     const bool shared = a_exp.count() > 1;
-    if (shared)
+    Formula rewritten = a_exp;
+    if (shared) {
         getOutFile() << COPY_NOTE;
-    Formula rewritten = shared ? a_exp->copyExp(a_exp) : a_exp;
+        // Copying all of a value that grows with each instruction would take quadratic time. The
+        // meaning is the same either way; a full copy only repeats side assertions.
+        rewritten = a_exp->isSmall() ? a_exp->copyExp(a_exp) : unprunedCopy(a_exp);
+    }
 
     std::vector<std::pair<Formula, int>> pending{{rewritten, ELSE_VALUE}, {rewritten, THEN_VALUE}};
     while (!pending.empty()) {

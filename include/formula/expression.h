@@ -100,7 +100,11 @@ public:
     // Whether the printed formula names the variable that it is assigned to by itself.
     virtual bool specialPrint() const { return false; }
 
-    // A copy of new nodes throughout. What is shared inside the formula is shared inside the copy.
+    // Whether it has few nodes even if a shared one is counted at each of its places.
+    bool isSmall() const { return summary().size < MANY_NODES; }
+
+    // A copy of new nodes throughout. A small formula is copied as a tree, a node for each place.
+    // In any other, what is shared stays shared, or the copy could be exponentially larger.
     Formula copyExp(const Formula& a_exp) const;
 
     Formula substituteExp(std::string_view a_name, const Formula& a_exp, const Formula& self) const;
@@ -148,16 +152,21 @@ protected:
 private:
     friend class FormulaPrinter;
 
+    static constexpr int MANY_NODES = 2000;
+
     // What is known of the whole formula below a node; worked out when first asked for.
     struct Summary {
         unsigned long revision = 0;
         std::size_t hash = 0;
         Folded folded;
+        int size = 0; // as a tree, counted up to MANY_NODES
     };
 
     const Summary& summary() const;
     bool isSummarised() const;
     std::size_t computeHash() const;
+    int computeSize() const;
+    Formula copyAsTree() const;
     bool isEqualOnlyToItself() const;
     bool matchesAtTop(const Expression& a_other) const;
 

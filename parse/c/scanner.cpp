@@ -57,15 +57,14 @@ int CScanner::number(int a_token) {
     return a_token;
 }
 
-// The parser would take a code of 0 or less for the end of the input.
+// The parser would take a negative code for the end of the input.
 int CScanner::character() const {
-    const auto code = static_cast<unsigned char>(m_token.front());
-    return code == 0 || code >= 0x80 ? int{C_YYUNDEF} : code;
+    return static_cast<unsigned char>(m_token.front());
 }
 
 void CScanner::failParse(std::string_view a_s) const {
     throw InputError(concat("\nbrevlat: parse error at line ", line, ", position ", column, ' ',
-                            a_s, " (", m_token.substr(0, m_token.find('\0')), ")\n"),
+                            a_s, " (", m_token, ")\n"),
                      Console::Output);
 }
 

@@ -4,6 +4,7 @@
 
 #include "misc/failure.h"
 
+#include <algorithm>
 #include <istream>
 #include <memory_resource>
 #include <string_view>
@@ -11,6 +12,8 @@
 inline int readInput(std::istream& a_input, char* a_buffer, int a_size) {
     if (a_input.read(a_buffer, a_size).bad())
         throw InputError("Cannot read the concrete system file");
+    // flex scans a token again at each NUL in it. To both languages 1 is just as meaningless.
+    std::replace(a_buffer, a_buffer + a_input.gcount(), '\0', '\1');
     return static_cast<int>(a_input.gcount());
 }
 

@@ -63,7 +63,8 @@ bool Expression::isSummarised() const {
 const Expression::Summary& Expression::summary() const {
     if (!isSummarised())
         visitBottomUp(std::mem_fn(&Expression::isSummarised), [](const Expression& a_node) {
-            a_node.m_summary = {s_revision + TN::revision(), a_node.computeHash(), a_node.fold()};
+            a_node.m_summary = {s_revision + TN::revision(), a_node.computeHash(), a_node.fold(),
+                                a_node.computeSize()};
         });
     return m_summary;
 }
@@ -109,6 +110,13 @@ std::size_t Expression::computeHash() const {
     for (const Formula& child : children())
         hash = mix(hash, child->hash());
     return hash;
+}
+
+int Expression::computeSize() const {
+    int size = 1;
+    for (const Formula& child : children())
+        size += child->summary().size;
+    return std::min(size, MANY_NODES);
 }
 
 bool Expression::matchesAtTop(const Expression& a_other) const {
@@ -168,7 +176,24 @@ void Expression::reportUnprintable(std::string_view a_kind) const {
 
 Formula Expression::copyExp(const Formula& a_exp) const {
     assertThat(a_exp.data() == this, "a_exp.data()==this");
-    return transform(std::mem_fn(&Expression::rebuild));
+    return isSmall() ? copyAsTree() : transform(std::mem_fn(&Expression::rebuild));
+}
+
+Formula Expression::copyAsTree() const {
+    // Level by level, so that the operands of each node stand together, after the node.
+    std::vector<const Expression*> nodes{this};
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        for (const Formula& child : nodes[i]->children())
+            nodes.push_back(child.data());
+
+    std::vector<Formula> copies(nodes.size());
+    std::size_t first_operand = nodes.size();
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        const std::size_t count = nodes[i]->children().size();
+        first_operand -= count;
+        copies[i] = nodes[i]->rebuild(std::span(copies).subspan(first_operand, count));
+    }
+    return copies.front();
 }
 
 Formula copyExp(const Formula&) {
@@ -178,7 +203,8 @@ Formula copyExp(const Formula&) {
 
 Formula Expression::substituteExp(std::string_view a_name, const Formula& a_exp,
                                   const Formula& self) const {
-    assertThat(this == self.data(), "this == self.data()");
+    assertThat(this == self.data(),
+               m_type == BINARY_EXP ? "this==self.data()" : "this == self.data()");
     const bool circular = a_exp->dependsOnVar(a_name);
     return transform([&](const Expression& a_node, std::span<const Formula> a_operands) {
         if (!a_operands.empty())

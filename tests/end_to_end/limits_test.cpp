@@ -52,6 +52,10 @@ TEST_F(Limits, AListingMayChain49000Instructions) {
     EXPECT_TRUE(chain.valueOf("PMEM[0+r3]") ==
                 repeated("(", 48999) + "r4" + repeated("+1)", 48999));
 
+    EXPECT_EQ(runListing("bclr 12,2;" + repeated("rlwinm r4,r4,1,31,31;", 48999)).status, 0);
+    EXPECT_EQ(runListing(repeated("lwz r9,0(r9);", 49000)).err,
+              "The names of the memory cells are too long to model\n");
+
     const Outcome over = runListing(repeated("addi r4,r4,1; ", 50000));
     EXPECT_EQ(over.status, 1);
     EXPECT_TRUE(over.out.ends_with("parser stack overflow \n"));
@@ -86,7 +90,7 @@ TEST_F(Limits, AValueThatIsNeverWrittenMayDoubleSixtyTimes) {
               "0");
 }
 
-TEST_F(Limits, NamesMayBeVeryLong) {
+TEST_F(Limits, NamesAndCommentsMayBeVeryLong) {
     const std::string name(1000000, 'n');
     const Outcome source = run(OMBRIN, concat("typedef int T", name, "; T", name, ' ', name,
                                               "; int f(int x) { x = ", name, "; }"));
@@ -94,6 +98,7 @@ TEST_F(Limits, NamesMayBeVeryLong) {
     const Outcome target = runListing("stw r4,0(" + name + ")");
     EXPECT_EQ(target.valueOf("PMEM[0+" + name + ']'), "r4");
     EXPECT_EQ(target.err, "Identifier too long");
+    EXPECT_EQ(run(OMBRIX, '%' + std::string(1000000, '\0') + '\n' + listingOf("bclr")).status, 0);
 }
 
 TEST_F(Limits, AnOutputFileThatCannotBeCreatedOrWrittenFailsTheRun) {

@@ -105,7 +105,7 @@ TEST_F(CRejection, ParseErrorsGiveThePlace) {
         {"int x;\r\n", "line 1, position 8 parse error (\r)"},
         {"int x;\n#endif", "line 2, position 1 parse error (#)"},
         {"int f(int x) { x |= 1; }", "line 1, position 20 parse error (|=)"},
-        {"int x;\n\0int y;"s, "line 2, position 1 parse error ()"},
+        {"int x;\n\0int y;"s, "line 2, position 1 parse error (\1)"},
         {"int x; /* \xe9\0 */\n\xe9"s, "line 2, position 1 parse error (\xe9)"}};
     for (const auto& [source, place] : cases) {
         const Outcome run = ombrin(source);

@@ -73,6 +73,11 @@ TEST_F(Instructions, RewritingAConditionalTracesEachLevel) {
               call + copy + call + copy + call + call + call);
     EXPECT_EQ(compact(text(held)), "IF(p,IF(q,x,x),x)");
     EXPECT_EQ(written([&] { rotateAndMask(31, 31, 2, truthValue(x)); }), call + call + call);
+
+    // Each copy of a comparison has a side assertion of its own.
+    const Outcome copied = run("neg r6,r5; andc r6,r6,r5; rlwinm r6,r6,1,31,31; bc 4,21,<f+20>;"
+                               "add r6,r6,r4; rlwinm r6,r6,27,5,31; fcmpu 5,r6,r4");
+    EXPECT_EQ(copied.section("UNEQUALITIES"), repeated("ASSERT ((r5>0)=(r5>=(0+1)));\n", 2));
 }
 
 TEST_F(Instructions, LoadsAndStores) {
@@ -82,7 +87,7 @@ TEST_F(Instructions, LoadsAndStores) {
          {"stw r5,-4(r13); lwz r4,-8(r13)", "MEM[-8+r13]"},
          {"lwz r9,48(r3); lfs r4,4(r9)", "MEM[4+MEM[48+r3]]"},
          {"addi r9,r0,100; lwz r4,4(r9)", "MEM[4+100]"},
-         {"addis r9,r0,1; addi r9,r9,-8; lwz r4,4(r9)", "MEM[4+65528]"},
+         {"addis r9,r0,1; lwz r4,-8(r9)", "MEM[-8+65536]"},
          {"or r0,r3,r3; lwz r4,4(r0)", "MEM[4+0]"},
          {"lwzu r5,8(r4)", "(r4+8)"},
          {"stwu r5,8(r4)", "(8+r4)"},
