@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "formula/builders.h"
+#include "misc/failure.h"
 
 #include <iostream>
 
@@ -86,6 +87,10 @@ DNF simplify(DNF a_f1, const DNF& a_f2) {
         a_f1 = a_f2;
     else
         a_f1.m_clauses.insert(a_f1.begin(), a_f2.m_clauses.rbegin(), a_f2.m_clauses.rend());
+    // Branches that cross multiply the clauses: forty of them would never finish.
+    constexpr std::size_t MAX_CLAUSES = 10000;
+    if (a_f1.m_clauses.size() > MAX_CLAUSES)
+        throw InputError(concat("A path condition has more than ", MAX_CLAUSES, " clauses"));
     while (a_f1.mergeFirstComplements()) {
     }
     return a_f1;

@@ -42,6 +42,12 @@ TEST_F(Conditions, DisjunctionMergesComplementsAndKeepsTheOrder) {
         EXPECT_EQ(lines(simplify(first, second)), expected);
 }
 
+TEST_F(Conditions, AConditionThatKeepsDoublingIsAnInputError) {
+    const DNF many = dnf(std::vector(5001, std::vector{1}));
+    EXPECT_EQ(during([&] { simplify(many, many); }).err,
+              "A path condition has more than 10000 clauses\n");
+}
+
 TEST_F(Conditions, ConjunctionDropsContradictedClauses) {
     EXPECT_EQ(lines(andDNF(DNF(true), 4, false)), "%c0= ~p4\n");
     EXPECT_TRUE(andDNF(DNF(false), 4, true).isFalse());
