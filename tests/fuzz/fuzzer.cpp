@@ -1,10 +1,11 @@
-// A libFuzzer target that runs a whole program with one of its inputs replaced. It expects the
-// sample's three files in the current directory, as tools/fuzz lays them out.
+// A libFuzzer target that runs a whole program with one of its inputs replaced. The current
+// directory's name says which: c, listing or executable. tools/fuzz puts the other inputs there.
 #include "parse/c/driver.h"
 #include "parse/listing/driver.h"
 
 #include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <sys/resource.h>
 
@@ -21,11 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* a_data, std::size_t a_
     std::signal(SIGXFSZ, SIG_IGN);
     std::ofstream("input", std::ios::binary)
         .write(reinterpret_cast<const char*>(a_data), static_cast<std::streamsize>(a_size));
+    static const std::string reader = std::filesystem::current_path().filename();
     const auto file = [](std::string_view a_reader, const char* a_usual) {
-        return a_reader == READER ? "input" : a_usual;
+        return a_reader == reader ? "input" : a_usual;
     };
     reportingFailures([&] {
-        if (std::string_view(READER) == "listing")
+        if (reader == "listing")
             return runOmbrix(
                 {"ombrix", "input", "-d", "sample", "-u", "com_3.c", "-n", "com_3", "-cvc"});
         return runOmbrin({"ombrin", file("c", "com_3.c"), "-dump", file("executable", "sample"),
