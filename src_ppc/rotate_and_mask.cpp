@@ -22,7 +22,7 @@ Formula applyThroughIfs(const Formula& a_exp, Rule a_rule) {
     if (shared) {
         getOutFile() << COPY_NOTE;
         // Copying all of a value that grows with each instruction would take quadratic time. The
-        // meaning is the same either way; a full copy only repeats side assertions.
+        // result means the same either way.
         rewritten = a_exp->isSmall() ? a_exp->copyExp(a_exp) : unprunedCopy(a_exp);
     }
 

@@ -59,6 +59,7 @@ bool Declarations::declaresPointer(const Phrase& a_declarator) const {
 }
 
 Variable Declarations::variableOf(const Phrase& a_declarator) const {
+    // In "register i;" the type is int, not the name read last.
     if (m_type_specifiers == 0 && m_specifier == Specifier::TypeName && !a_declarator.pointer)
         return {a_declarator.name, "int", false, a_declarator.line};
     return {a_declarator.name, declaredType(), declaresPointer(a_declarator), a_declarator.line};
