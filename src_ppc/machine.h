@@ -79,6 +79,7 @@ private:
     void returnConditional(const Instruction& a_op);
     DNF split(const Instruction& a_op);
     DNF takeCondition(int a_id);
+    void joinInto(int a_target, const DNF& a_taken);
 
     // Of the instruction being translated.
     Transition* m_transition = nullptr;

@@ -12,6 +12,10 @@ DNF TargetMachine::takeCondition(int a_id) {
     return simplify(branches, takeFallThrough(a_id));
 }
 
+void TargetMachine::joinInto(int a_target, const DNF& a_taken) {
+    annotate(a_target, simplify(getAnnotation(a_target), a_taken));
+}
+
 // Makes a proposition of the tested bit, stores the fall-through, and gives the taken condition.
 DNF TargetMachine::split(const Instruction& a_op) {
     if (a_op.branchesOnCounter())
@@ -32,15 +36,13 @@ void TargetMachine::branchConditional(const Instruction& a_op) {
     } else if (a_op.branchesAlways()) {
         branch(a_op.id(), target);
     } else {
-        const DNF taken = split(a_op);
-        annotate(target, simplify(getAnnotation(target), taken));
+        joinInto(target, split(a_op));
     }
 }
 
 void TargetMachine::branch(int a_id, int a_target) {
     checkLimit(a_target > a_id, "target_id > id");
-    const DNF reached = takeCondition(a_id);
-    annotate(a_target, simplify(getAnnotation(a_target), reached));
+    joinInto(a_target, takeCondition(a_id));
     annotate(a_id, DNF(false));
 }
 

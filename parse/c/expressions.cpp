@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <iostream>
-#include <limits>
 
 namespace {
 
@@ -75,14 +74,20 @@ static_assert(std::size(RULES) == Expressions::Remainder + 1);
 
 } // namespace
 
-void Expressions::set(Formula a_value, std::optional<Place> a_place) {
+void Expressions::set(Formula a_value) {
     new_exp = std::move(a_value);
+    m_place.reset();
+    m_pointer = false;
+}
+
+void Expressions::setPlace(std::string_view a_name, Place a_place, bool a_pointer) {
+    new_exp = variable(a_name);
     m_place = std::move(a_place);
-    m_pointer = m_place && m_place->pointer;
+    m_pointer = a_pointer;
 }
 
 bool Expressions::isWholeStructure() const {
-    return m_place && !m_place->pointer && m_declarations.isStructure(m_place->type);
+    return m_place && !m_pointer && m_declarations.isStructure(m_place->type);
 }
 
 Formula Expressions::read() {
@@ -113,7 +118,7 @@ void Expressions::identifier(const Phrase& a_name) {
     const std::string_view name = remove_starting_bars(a_name.str);
     const Variable* const declared = m_declarations.scopes().use(a_name.str);
     if (declared && !isMisread(name))
-        set(variable(name), Place{declared->type, declared->pointer, a_name.line});
+        setPlace(name, {declared->type, a_name.line}, declared->pointer);
     else
         withoutFormula(concat("the variable ", a_name.str, ", whose name is taken in the model,"),
                        a_name);
@@ -185,7 +190,7 @@ const memberSymbol* Expressions::findMember(const Phrase& a_base, const Phrase& 
 
 Phrase Expressions::enterCell(const std::string& a_cell, const memberSymbol& a_member,
                               Phrase a_phrase) {
-    set(variable(a_cell), Place{a_member.getType(), a_member.isPointer(), a_phrase.line});
+    setPlace(a_cell, {a_member.getType(), a_phrase.line}, a_member.isPointer());
     a_phrase.str = m_scanner.keep(a_cell);
     return a_phrase;
 }
@@ -257,7 +262,7 @@ void Expressions::dereference(int a_line) {
     const std::string cell = cellName(0, new_exp->getName());
     std::cout << "The arg here now is * " << cell << '\n';
     checkNotReassigned(new_exp->getName(), a_line);
-    set(variable(cell), Place{m_place->type, false, a_line});
+    setPlace(cell, {m_place->type, a_line}, false);
 }
 
 void Expressions::takeAddress(int a_line) {

@@ -64,11 +64,11 @@ private:
     // What is known of a variable or cell that has not been read yet.
     struct Place {
         std::string type;
-        bool pointer;
         int line;
     };
 
-    void set(Formula a_value, std::optional<Place> a_place = std::nullopt);
+    void set(Formula a_value);
+    void setPlace(std::string_view a_name, Place a_place, bool a_pointer);
     Formula read();
     Formula readArithmeticOperand(int a_line);
     bool isWholeStructure() const;
