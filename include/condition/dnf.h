@@ -34,7 +34,7 @@ public:
     friend DNF simplify(DNF a_f1, const DNF& a_f2);
 
 private:
-    bool mergeFirstComplements();
+    void mergeComplements();
 
     std::vector<Clause> m_clauses;
     bool m_true;

@@ -100,8 +100,9 @@ public:
     // Whether the printed formula names the variable that it is assigned to by itself.
     virtual bool specialPrint() const { return false; }
 
-    // Whether it has few nodes even if a shared one is counted at each of its places.
-    bool isSmall() const { return summary().size < MANY_NODES; }
+    // The number of nodes, a shared one counted at each of its places; exact only if they are few.
+    int treeSize() const { return summary().size; }
+    bool isSmall() const { return treeSize() < MANY_NODES; }
 
     // A copy of new nodes throughout. A small formula is copied as a tree, a node for each place.
     // In any other, what is shared stays shared, or the copy could be exponentially larger.
@@ -139,7 +140,8 @@ protected:
     virtual Folded fold() const = 0;
     // A new node like this one over other operands, simplified as its constructor does.
     virtual Formula rebuild(std::span<const Formula> a_operands) const = 0;
-    // The same for substitution, which also folds what has become constant.
+    // The same for substitution, which also folds what has become constant. An IF whose condition
+    // has done so is given only the selected branch.
     virtual Formula rebuildFolding(std::span<const Formula> a_operands) const {
         return rebuild(a_operands);
     }
@@ -170,10 +172,13 @@ private:
     bool isEqualOnlyToItself() const;
     bool matchesAtTop(const Expression& a_other) const;
 
-    template <class Done, class Visit>
-    void visitBottomUp(Done a_done, Visit a_visit) const;
+    static std::span<const Formula> childrenOf(const Expression& a_node) {
+        return a_node.children();
+    }
+    template <class Done, class Visit, class Needs = decltype(&childrenOf)>
+    void visitBottomUp(Done a_done, Visit a_visit, Needs a_needs = childrenOf) const;
     template <class Make>
-    Formula transform(Make a_make) const;
+    Formula transform(Make a_make, bool a_select) const;
 
     static inline int last = 0;
     // Nodes do not know their parents, so a change to a summarised node outdates all summaries.
@@ -183,6 +188,7 @@ private:
     operator_t m_operator;
     bool mark = false;
     mutable Summary m_summary;
+    Formula m_next_orphan; // null until the node waits to be destroyed
 };
 
 // Copying needs the node's own operation: this one writes a complaint and gives no formula.

@@ -37,6 +37,8 @@ auto* lookUp(Table& a_table, std::string_view a_name) {
 template <class... Pieces>
 std::string concat(const Pieces&... a_pieces) {
     std::ostringstream text;
+    // A stream would hide that memory has run out, and give the text cut short.
+    text.exceptions(std::ios::badbit);
     (text << ... << a_pieces);
     return text.str();
 }

@@ -64,20 +64,29 @@ DNF andDNF(DNF a_formula, int a_p, bool a_positive) {
     return a_formula;
 }
 
-bool DNF::mergeFirstComplements() {
-    for (auto first = m_clauses.begin(); first != m_clauses.end(); ++first) {
-        for (auto second = first + 1; second != m_clauses.end(); ++second) {
-            const int proposition = isComplement(*first, *second);
-            if (proposition == 0)
+// Always merges the first pair in the order of the list, into its earlier clause. Among the clauses
+// that have been searched, only the one that a merge has just changed can be part of a pair.
+void DNF::mergeComplements() {
+    for (std::size_t searched = 0; searched < m_clauses.size();) {
+        std::size_t current = searched++;
+        for (std::size_t other = searched; other < m_clauses.size();) {
+            const int proposition = isComplement(m_clauses[current], m_clauses[other]);
+            if (proposition == 0) {
+                ++other;
                 continue;
-            if (first->remove(proposition))
+            }
+            const std::size_t later = std::max(current, other);
+            current = std::min(current, other);
+            if (m_clauses[current].remove(proposition)) {
                 *this = DNF(true);
-            else
-                remove(second);
-            return true;
+                return;
+            }
+            remove(begin() + static_cast<std::ptrdiff_t>(later));
+            if (later < searched)
+                --searched;
+            other = 0;
         }
     }
-    return false;
 }
 
 DNF simplify(DNF a_f1, const DNF& a_f2) {
@@ -91,7 +100,6 @@ DNF simplify(DNF a_f1, const DNF& a_f2) {
     constexpr std::size_t MAX_CLAUSES = 10000;
     if (a_f1.m_clauses.size() > MAX_CLAUSES)
         throw InputError(concat("A path condition has more than ", MAX_CLAUSES, " clauses"));
-    while (a_f1.mergeFirstComplements()) {
-    }
+    a_f1.mergeComplements();
     return a_f1;
 }

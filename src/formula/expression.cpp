@@ -23,9 +23,10 @@ void complainOfNamedPrint() {
 
 } // namespace
 
-// Visits every node that is not done, after its operands. A visit makes its node done.
-template <class Done, class Visit>
-void Expression::visitBottomUp(Done a_done, Visit a_visit) const {
+// Visits every node that is not done, after the operands that it needs. A visit makes its node
+// done. A node is asked again once those operands are done, and may then need others.
+template <class Done, class Visit, class Needs>
+void Expression::visitBottomUp(Done a_done, Visit a_visit, Needs a_needs) const {
     std::vector<const Expression*> pending{this};
     while (!pending.empty()) {
         const Expression* const node = pending.back();
@@ -33,7 +34,7 @@ void Expression::visitBottomUp(Done a_done, Visit a_visit) const {
             pending.pop_back();
             continue;
         }
-        for (const Formula& child : node->children())
+        for (const Formula& child : a_needs(*node))
             if (!a_done(*child.data()))
                 pending.push_back(child.data());
         if (pending.back() == node)
@@ -41,18 +42,30 @@ void Expression::visitBottomUp(Done a_done, Visit a_visit) const {
     }
 }
 
-// Builds a formula by making each node anew from the results for its operands.
+// Builds a formula by making each node anew from the results for its operands. With a_select, an
+// IF whose new condition is known gets the selected branch as its only operand.
 template <class Make>
-Formula Expression::transform(Make a_make) const {
+Formula Expression::transform(Make a_make, bool a_select) const {
     std::unordered_map<const Expression*, Formula> results;
+    const auto needs = [&](const Expression& a_node) {
+        const std::span<const Formula> all = a_node.children();
+        if (!a_select || !a_node.isIf())
+            return all;
+        const auto condition = results.find(all[0].data());
+        if (condition == results.end())
+            return all.first(1);
+        const auto outcome = condition->second->knownValue();
+        return outcome ? all.subspan(*outcome != 0 ? 1 : 2, 1) : all;
+    };
     std::vector<Formula> operands;
     visitBottomUp([&](const Expression& a_node) { return results.contains(&a_node); },
                   [&](const Expression& a_node) {
                       operands.clear();
-                      for (const Formula& child : a_node.children())
+                      for (const Formula& child : needs(a_node))
                           operands.push_back(results[child.data()]);
                       results[&a_node] = a_make(a_node, operands);
-                  });
+                  },
+                  needs);
     return results[this];
 }
 
@@ -77,20 +90,24 @@ void Expression::replaceChild(Formula& a_child, const Formula& a_value) {
 
 void Expression::release(std::span<Formula> a_children) {
     // Set while a destructor further out is at work; it destroys what the inner ones hand it.
-    static std::vector<Formula>* orphans = nullptr;
+    // The list runs through the nodes themselves, since memory may just have run out.
+    static Formula* orphans = nullptr;
 
-    std::vector<Formula> own;
+    Formula own;
     const bool outermost = orphans == nullptr;
     if (outermost)
         orphans = &own;
-    for (Formula& child : a_children)
-        if (Formula held = std::move(child); held.count() == 1)
-            orphans->push_back(std::move(held));
+    for (Formula& child : a_children) {
+        if (Formula held = std::move(child); held.count() == 1) {
+            held->m_next_orphan = std::move(*orphans);
+            *orphans = std::move(held);
+        }
+    }
     if (!outermost)
         return;
-    while (!own.empty()) {
-        const Formula orphan = std::move(own.back());
-        own.pop_back();
+    while (own) {
+        const Formula orphan = std::move(own);
+        own = std::move(orphan->m_next_orphan);
     }
     orphans = nullptr;
 }
@@ -176,7 +193,7 @@ void Expression::reportUnprintable(std::string_view a_kind) const {
 
 Formula Expression::copyExp(const Formula& a_exp) const {
     assertThat(a_exp.data() == this, "a_exp.data()==this");
-    return isSmall() ? copyAsTree() : transform(std::mem_fn(&Expression::rebuild));
+    return isSmall() ? copyAsTree() : transform(std::mem_fn(&Expression::rebuild), false);
 }
 
 Formula Expression::copyAsTree() const {
@@ -206,13 +223,14 @@ Formula Expression::substituteExp(std::string_view a_name, const Formula& a_exp,
     assertThat(this == self.data(),
                m_type == BINARY_EXP ? "this==self.data()" : "this == self.data()");
     const bool circular = a_exp->dependsOnVar(a_name);
-    return transform([&](const Expression& a_node, std::span<const Formula> a_operands) {
+    const auto substituted = [&](const Expression& a_node, std::span<const Formula> a_operands) {
         if (!a_operands.empty())
             return a_node.rebuildFolding(a_operands);
         if (!circular && a_node.isVar() && a_node.getName() == a_name)
             return a_exp;
         return Formula(std::const_pointer_cast<Expression>(a_node.shared_from_this()));
-    });
+    };
+    return transform(substituted, true);
 }
 
 Formula Expression::ifSimplify(std::string_view, const Formula&, const Formula& self) const {

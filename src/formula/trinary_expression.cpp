@@ -112,8 +112,7 @@ Formula TrinaryExp::rebuild(std::span<const Formula> a_operands) const {
 }
 
 Formula TrinaryExp::rebuildFolding(std::span<const Formula> a_operands) const {
-    const Formula* const branch = isIf() ? selectedBranch(a_operands) : nullptr;
-    return branch ? *branch : rebuild(a_operands);
+    return a_operands.size() == 1 ? a_operands.front() : rebuild(a_operands);
 }
 
 Formula TrinaryExp::ifSimplify(std::string_view a_name, const Formula& a_exp,

@@ -35,6 +35,9 @@ TEST_F(Conditions, DisjunctionMergesComplementsAndKeepsTheOrder) {
         {dnf({{1, 2}}), dnf({{-1, -2}}), "%c0= ~p1~p2\n%c1=  p1 p2\n"},
         {dnf({{1}, {2}}), dnf({{3}, {-1, 4}}), "%c0= ~p1 p4\n%c1=  p3\n%c2=  p1\n%c3=  p2\n"},
         {dnf({{1, 2, 3}, {1, -2}}), dnf({{5}, {1, 2, -3}}), "%c0=  p1\n%c1=  p5\n"},
+        // The merged clause pairs with an earlier one and a later one, and the earlier comes first.
+        {DNF(false), dnf({{1, -2}, {5}, {1, 2, 3}, {-1, 2}, {1, 2, -3}, {6, 7}, {6, -7}}),
+         "%c0=  p1\n%c1=  p5\n%c2= ~p1 p2\n%c3=  p6\n"},
         {DNF(false), dnf({{1}, {-1}}), "%c0true\n"},
         {dnf({{1}}), DNF(true), "%c0true\n"},
         {DNF(false), DNF(false), "%c0false\n"}};

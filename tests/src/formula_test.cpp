@@ -177,6 +177,12 @@ TEST_F(Formulas, Substitution) {
     EXPECT_EQ(with(label("0.5")), "IF((0.5>0),(0.5+1),(0.5+y))");
     EXPECT_EQ(with(add(x, z)), compact(text(formula)));
     EXPECT_EQ(text(formula->ifSimplify("x", n(2), formula)), "(x+1)");
+
+    // A bit array cannot be substituted in, so it shows whether its branch is entered.
+    const Formula bits = makeFormula<BitArrayExp>(std::vector(REGISTER_SIZE_IN_BITS, x));
+    for (const Formula& choice :
+         {ifThenElse(eq(x, n(1)), y, bits), ifThenElse(eq(x, n(2)), bits, y)})
+        EXPECT_EQ(text(choice->substituteExp("x", n(1), choice)), "y");
 }
 
 TEST_F(Formulas, PrintingAComparisonAddsItsSideAssertionOnce) {
