@@ -2,7 +2,6 @@
 
 #include "condition/proposition_handler.h"
 #include "formula/builders.h"
-#include "src_c/refusal.h"
 
 namespace {
 
@@ -106,29 +105,35 @@ void ControlFlow::beginSwitch(const Formula& a_value) {
     prelude.labels = Switch{a_value, {}};
 }
 
-ControlFlow::Switch ControlFlow::closeAtLabel(int a_line) {
-    const std::optional<Switch> labels = m_branches.back().labels;
-    if (!labels)
-        refuse("a case or default label that does not stand directly in a switch", a_line);
-    if (labels->defaulted)
-        refuse("a case or default label after default", a_line);
+// Gives nothing for a label that is refused.
+std::optional<ControlFlow::Switch> ControlFlow::closeAtLabel(int a_line) {
+    std::optional<Switch> labels = m_branches.back().labels;
+    if (!labels || labels->defaulted) {
+        m_refusals.add(labels ? "a case or default label after default"
+                              : "a case or default label that does not stand directly in a switch",
+                       a_line);
+        return std::nullopt;
+    }
     noteReturn(closeBranch());
-    return *labels;
+    return labels;
 }
 
 // There is no break, so control also falls in from the label before.
 void ControlFlow::beginCase(const Formula& a_label, int a_line) {
-    Switch labels = closeAtLabel(a_line);
-    const Formula matches = eq(labels.value, a_label);
-    labels.matched = newProposition(labels.matched ? either(labels.matched, matches) : matches);
-    openBranch(labels.matched).labels = labels;
+    if (std::optional<Switch> labels = closeAtLabel(a_line)) {
+        const Formula matches = eq(labels->value, a_label);
+        labels->matched =
+            newProposition(labels->matched ? either(labels->matched, matches) : matches);
+        openBranch(labels->matched).labels = labels;
+    }
 }
 
 // Being the last label, default is reached whether or not another one matched.
 void ControlFlow::beginDefault(int a_line) {
-    Switch labels = closeAtLabel(a_line);
-    labels.defaulted = true;
-    openBranch({}).labels = labels;
+    if (std::optional<Switch> labels = closeAtLabel(a_line)) {
+        labels->defaulted = true;
+        openBranch({}).labels = labels;
+    }
 }
 
 void ControlFlow::endSwitch() {

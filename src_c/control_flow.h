@@ -7,13 +7,14 @@
 #pragma once
 
 #include "src_c/guarded_assignment.h"
+#include "src_c/refusal.h"
 
 #include <set>
 
 class ControlFlow {
 public:
-    explicit ControlFlow(Transition& a_transition_system)
-        : transition_system(a_transition_system), m_branches(1) {}
+    ControlFlow(Transition& a_transition_system, Refusals& a_refusals)
+        : transition_system(a_transition_system), m_refusals(a_refusals), m_branches(1) {}
 
     // Starts from the identity.
     void beginBody();
@@ -58,9 +59,10 @@ private:
     Branch& openBranch(const Formula& a_condition);
     Formula closeBranch();
     void noteReturn(const Formula& a_returned);
-    Switch closeAtLabel(int a_line);
+    std::optional<Switch> closeAtLabel(int a_line);
 
     Transition& transition_system;
+    Refusals& m_refusals;
     myStack if_stack;
     myStack m_not_returned; // those of its entries that say "did not return"
     std::vector<Branch> m_branches;

@@ -8,12 +8,13 @@ struct CActions {
     CActions(std::istream& a_source, typeTable& a_type_table, const dwarf_debug& a_debug,
              Transition& a_transition_system)
         : scanner(a_source, a_type_table),
-          declarations(scanner, a_type_table, a_debug, a_transition_system),
-          flow(a_transition_system), expressions(scanner, declarations, flow) {}
+          declarations(scanner, a_type_table, a_debug, a_transition_system, refusals),
+          flow(a_transition_system, refusals), expressions(scanner, declarations, flow, refusals) {}
 
     // Reads the whole source. Every failure throws an InputError.
     void parse();
 
+    Refusals refusals;
     CScanner scanner;
     Declarations declarations;
     ControlFlow flow;

@@ -14,9 +14,9 @@ constexpr const char* TAGGED_TYPE = "struct or union";
 } // namespace
 
 Declarations::Declarations(CScanner& a_scanner, typeTable& a_type_table, const dwarf_debug& a_debug,
-                           Transition& a_transition_system)
+                           Transition& a_transition_system, Refusals& a_refusals)
     : m_scanner(a_scanner), type_table(a_type_table), m_debug(a_debug),
-      transition_system(a_transition_system) {
+      transition_system(a_transition_system), m_refusals(a_refusals), m_scopes(a_refusals) {
     type_table.addType(type_table.makeType(structure_type, TAGGED_TYPE));
 }
 
@@ -54,15 +54,16 @@ std::string Declarations::declaredType() const {
     return m_specifier == Specifier::Enum ? "int" : type_name;
 }
 
-bool Declarations::declaresPointer(const Phrase& a_declarator) const {
-    return a_declarator.pointer || m_pointer_types.contains(declaredType());
+int Declarations::pointerLevels(const Phrase& a_declarator) const {
+    const int* const of_type = lookUp(m_pointer_types, declaredType());
+    return a_declarator.pointer + (of_type ? *of_type : 0);
 }
 
 Variable Declarations::variableOf(const Phrase& a_declarator) const {
     // In "register i;" the type is int, not the name read last.
     if (m_type_specifiers == 0 && m_specifier == Specifier::TypeName && !a_declarator.pointer)
-        return {a_declarator.name, "int", false, a_declarator.line};
-    return {a_declarator.name, declaredType(), declaresPointer(a_declarator), a_declarator.line};
+        return {a_declarator.name, "int", 0, a_declarator.line};
+    return {a_declarator.name, declaredType(), pointerLevels(a_declarator), a_declarator.line};
 }
 
 bool Declarations::isStructure(std::string_view a_type) const {
@@ -83,8 +84,8 @@ std::vector<long> Declarations::declareSymbol(const Variable& a_variable) {
     if (!type)
         throw InputError("The type is not found!! " + a_variable.type, Console::Output);
     const std::string name(remove_starting_bars(a_variable.name));
-    symbol_table->addSymbol(CTn(local_flag, a_variable.type, name, a_variable.pointer));
-    type->declareAllMembers(local_flag, name, a_variable.pointer, *symbol_table);
+    symbol_table->addSymbol(CTn(local_flag, a_variable.type, name, a_variable.pointer > 0));
+    type->declareAllMembers(local_flag, name, a_variable.pointer > 0, *symbol_table);
 
     std::vector<long> offsets;
     type->initMembersIter();
@@ -99,7 +100,6 @@ void Declarations::addStateVariable(std::string_view a_name, std::string_view a_
 }
 
 Phrase Declarations::pointerDeclarator(Phrase a_declarator) {
-    a_declarator.pointer = true;
     if (type_symbol || isRedeclared(a_declarator))
         return a_declarator;
     const std::string_view name = remove_starting_bars(a_declarator.name);
@@ -146,7 +146,7 @@ void Declarations::addMember(const Phrase& a_declarator) {
               << (a_declarator.pointer ? "*\n" : "\n");
     // The members of a structure that is written out inside the type are not the type's own.
     if (m_open_bodies.size() == 1)
-        type_symbol->addMember(a_declarator.name, declaredType(), declaresPointer(a_declarator));
+        type_symbol->addMember(a_declarator.name, declaredType(), pointerLevels(a_declarator));
 }
 
 void Declarations::addParameter(const Phrase& a_declarator) {
@@ -154,18 +154,18 @@ void Declarations::addParameter(const Phrase& a_declarator) {
 }
 
 void Declarations::addEnumerator(const Phrase& a_name) {
-    m_scopes.declare({a_name.str, "int", false, a_name.line});
+    m_scopes.declare({a_name.str, "int", 0, a_name.line});
 }
 
 void Declarations::addListedName(const Phrase& a_name) {
-    m_listed.push_back({a_name.str, "", false, a_name.line});
+    m_listed.push_back({a_name.str, "", 0, a_name.line});
 }
 
 void Declarations::addTypeOrVariable(const Phrase& a_declarator) {
     if (!type_symbol)
         return addVariable(a_declarator);
-    if (declaresPointer(a_declarator))
-        m_pointer_types.insert(a_declarator.name);
+    if (const int levels = pointerLevels(a_declarator))
+        m_pointer_types.emplace(a_declarator.name, levels);
     registerType(a_declarator.name);
 }
 
@@ -248,10 +248,11 @@ void Declarations::pointerOfUnknownType(const Phrase& a_type, const Phrase& a_na
     std::cout << "Declaration " << a_type.str << " * " << a_name.str << '\n';
     // If the first name is a variable, this was a product that nothing uses.
     if (!m_scopes.isTaken(a_type.str))
-        m_scopes.declare({a_name.str, "", true, a_name.line});
+        m_scopes.declare({a_name.str, "", 1, a_name.line});
 }
 
 void Declarations::beginFunction() {
+    m_refusals.beginFunction();
     m_scopes.open();
     for (const Variable& parameter : m_listed)
         bringIntoScope(parameter);
@@ -272,4 +273,5 @@ void Declarations::beginBlock() {
 void Declarations::endFunction() {
     local_flag = false;
     m_scopes.close();
+    m_refusals.endFunction();
 }

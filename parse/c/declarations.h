@@ -13,7 +13,7 @@ public:
     enum class Storage { Automatic, Static, Extern };
 
     Declarations(CScanner& a_scanner, typeTable& a_type_table, const dwarf_debug& a_debug,
-                 Transition& a_transition_system);
+                 Transition& a_transition_system, Refusals& a_refusals);
 
     // Specifiers.
     void beginTypedef();
@@ -56,13 +56,14 @@ public:
     // Other variables get their initial value once, and a step starts from any state.
     bool isInitializedInEachStep() const { return local_flag && m_storage == Storage::Automatic; }
     bool isStructure(std::string_view a_type) const;
+    // Those of the declarator and of the type just read, together.
+    int pointerLevels(const Phrase& a_declarator) const;
     const typeTable& types() const { return type_table; }
     void noteMemberType(std::string_view a_type) { type_name = a_type; }
 
 private:
     std::string declaredType() const;
     bool declaresAggregate() const;
-    bool declaresPointer(const Phrase& a_declarator) const;
     Variable variableOf(const Phrase& a_declarator) const;
 
     bool isRedeclared(const Phrase& a_declarator) const;
@@ -77,6 +78,7 @@ private:
     typeTable& type_table;
     const dwarf_debug& m_debug;
     Transition& transition_system;
+    Refusals& m_refusals;
     Scopes m_scopes;
 
     // The type name read last, and the one before it.
@@ -94,5 +96,5 @@ private:
 
     // Parameters come into scope only if a body follows.
     std::vector<Variable> m_listed;
-    std::set<std::string, std::less<>> m_pointer_types;
+    NameIndex<int> m_pointer_types; // with their levels
 };

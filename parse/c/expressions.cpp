@@ -3,7 +3,6 @@
 #include "formula/builders.h"
 #include "formula/cell_name.h"
 #include "src_c/logic.h"
-#include "src_c/refusal.h"
 
 #include <charconv>
 #include <iostream>
@@ -28,12 +27,6 @@ Formula noFormula(std::string_view a_construct, int a_line) {
 
 bool lacksFormula(const Formula& a_value) {
     return dynamic_cast<const NoFormula*>(a_value.data()) != nullptr;
-}
-
-const Formula& required(const Formula& a_value) {
-    if (lacksFormula(a_value))
-        fatal(std::string(a_value->getValue().value_or("")));
-    return a_value;
 }
 
 // Whether the model would read the name as a number or a proposition, or not see it at all.
@@ -77,10 +70,10 @@ static_assert(std::size(RULES) == Expressions::Remainder + 1);
 void Expressions::set(Formula a_value) {
     new_exp = std::move(a_value);
     m_place.reset();
-    m_pointer = false;
+    m_pointer = 0;
 }
 
-void Expressions::setPlace(std::string_view a_name, Place a_place, bool a_pointer) {
+void Expressions::setPlace(std::string_view a_name, Place a_place, int a_pointer) {
     new_exp = variable(a_name);
     m_place = std::move(a_place);
     m_pointer = a_pointer;
@@ -106,12 +99,32 @@ Formula Expressions::readArithmeticOperand(int a_line) {
     return operand;
 }
 
+void Expressions::parkTyped(const Formula& a_operand) {
+    my_stack.push(a_operand);
+    m_parked_pointers.push_back(m_pointer);
+}
+
+// The result is a pointer if the parked operand is one, or new_exp.
+Formula Expressions::unparkTyped() {
+    m_pointer = std::max(m_pointer, m_parked_pointers.back());
+    m_parked_pointers.pop_back();
+    return my_stack.pop();
+}
+
+// Gives whether the phrase is refused for having no formula.
+bool Expressions::refuses(const Formula& a_value) {
+    if (lacksFormula(a_value))
+        m_refusals.add(a_value->getValue().value_or(""));
+    return lacksFormula(a_value);
+}
+
+// The propositions of an earlier function are written too, so a 0 stands in for a refused value.
 Formula Expressions::value() {
-    return required(read());
+    return refuses(read()) ? constant(0) : new_exp;
 }
 
 Formula Expressions::condition() {
-    return smart_logic_if_get(value());
+    return m_place ? neq(value(), constant(0)) : smart_logic_if_get(value());
 }
 
 void Expressions::identifier(const Phrase& a_name) {
@@ -190,7 +203,7 @@ const memberSymbol* Expressions::findMember(const Phrase& a_base, const Phrase& 
 
 Phrase Expressions::enterCell(const std::string& a_cell, const memberSymbol& a_member,
                               Phrase a_phrase) {
-    setPlace(a_cell, {a_member.getType(), a_phrase.line}, a_member.isPointer());
+    setPlace(a_cell, {a_member.getType(), a_phrase.line}, a_member.pointerLevels());
     a_phrase.str = m_scanner.keep(a_cell);
     return a_phrase;
 }
@@ -198,8 +211,9 @@ Phrase Expressions::enterCell(const std::string& a_cell, const memberSymbol& a_m
 // A cell is named after its pointer, which must therefore still point where it did at the start.
 void Expressions::checkNotReassigned(std::string_view a_pointer, int a_line) const {
     if (m_flow.wasAssigned(a_pointer))
-        refuse(concat("an access through the pointer ", a_pointer, ", which has been assigned,"),
-               a_line);
+        m_refusals.add(
+            concat("an access through the pointer ", a_pointer, ", which has been assigned,"),
+            a_line);
 }
 
 Phrase Expressions::memberThroughPointer(const Phrase& a_base, const Phrase& a_member) {
@@ -262,15 +276,24 @@ void Expressions::dereference(int a_line) {
     const std::string cell = cellName(0, new_exp->getName());
     std::cout << "The arg here now is * " << cell << '\n';
     checkNotReassigned(new_exp->getName(), a_line);
-    setPlace(cell, {m_place->type, a_line}, false);
+    setPlace(cell, {m_place->type, a_line}, std::max(m_pointer - 1, 0));
 }
 
 void Expressions::takeAddress(int a_line) {
-    if (m_place && isCellName(new_exp->getName()))
-        return set(makeFormula<Address>(cellAddress(new_exp->getName())));
+    if (m_place && isCellName(new_exp->getName())) {
+        set(makeFormula<Address>(cellAddress(new_exp->getName())));
+        m_pointer = 1;
+        return;
+    }
     if (new_exp->isVar())
         std::cout << "Not GOOD in &\n";
     set(noFormula("the operator & on something other than a cell", a_line));
+}
+
+// A cast changes no value, but it can make a pointer.
+void Expressions::cast(const Phrase& a_type) {
+    if (a_type.pointer)
+        m_pointer = a_type.pointer;
 }
 
 void Expressions::beginSizeof() {
@@ -309,18 +332,21 @@ void Expressions::combine(Operator a_operator, const Phrase& a_token) {
 
 void Expressions::beginThenValue() {
     std::cout << "********\n";
+    // In an initialiser that is undone, it does not matter which value is chosen.
+    if (lacksFormula(new_exp) && !m_declarations.isInitializedInEachStep())
+        truth(false);
     m_flow.conditions().push(condition());
 }
 
 void Expressions::beginElseValue() {
     negate_last_condition(m_flow.conditions());
-    my_stack.push(read());
+    parkTyped(read());
 }
 
 void Expressions::endConditional() {
     const Formula last_cond = m_flow.conditions().pop()->Value();
-    const Formula then_value = my_stack.pop();
     const Formula else_value = read();
+    const Formula then_value = unparkTyped();
     if (lacksFormula(then_value))
         set(then_value);
     else if (!lacksFormula(else_value))
@@ -332,16 +358,19 @@ void Expressions::parkTarget(const Phrase& a_target) {
         withoutFormula("the assignment of a whole structure", a_target);
     else if (!m_place && new_exp->getType() != CONST_EXP && !lacksFormula(new_exp))
         withoutFormula("an assignment to something other than a variable or cell", a_target);
-    my_stack.push(new_exp);
+    parkTyped(new_exp);
 }
 
 void Expressions::beginAssignment(const Phrase& a_operator) const {
     if (!m_unevaluated.empty())
-        refuse(concat("an assignment inside ", m_unevaluated.back()), a_operator.line);
+        m_refusals.add(concat("an assignment inside ", m_unevaluated.back()), a_operator.line);
 }
 
 void Expressions::endAssignment() {
-    const Formula target = required(my_stack.pop());
+    read();
+    const Formula target = unparkTyped();
+    if (refuses(target))
+        return;
     if (target->isVar())
         return m_flow.assign(target->getName(), value());
     std::cout << "Trying to assign a value to the number!!!!" << std::endl;
@@ -355,13 +384,13 @@ void Expressions::listInitializer(const Phrase& a_comma) {
 
 void Expressions::initialize(const Phrase& a_declarator, const Phrase& a_initializer) {
     m_declarations.traceInitializer(a_declarator, a_initializer);
-    const Formula initial = value();
+    const Formula initial = m_declarations.isInitializedInEachStep() ? value() : read();
     Phrase name = a_declarator;
     name.str = a_declarator.name;
     identifier(name);
     // Before the first body a value does no harm, since the body starts from the identity.
-    const bool until_first_body =
-        m_declarations.isBeforeFirstBody() && m_place && !isWholeStructure();
+    const bool until_first_body = m_declarations.isBeforeFirstBody() && m_place &&
+                                  !isWholeStructure() && !lacksFormula(initial);
     if (!m_declarations.isInitializedInEachStep() && !until_first_body)
         return;
     parkTarget(name);

@@ -11,8 +11,10 @@
 
 class Expressions {
 public:
-    Expressions(CScanner& a_scanner, Declarations& a_declarations, ControlFlow& a_flow)
-        : m_scanner(a_scanner), m_declarations(a_declarations), m_flow(a_flow) {}
+    Expressions(CScanner& a_scanner, Declarations& a_declarations, ControlFlow& a_flow,
+                Refusals& a_refusals)
+        : m_scanner(a_scanner), m_declarations(a_declarations), m_flow(a_flow),
+          m_refusals(a_refusals) {}
 
     void identifier(const Phrase& a_name);
     void integer(const Phrase& a_digits, bool a_negative);
@@ -24,6 +26,7 @@ public:
     Phrase memberThroughPointer(const Phrase& a_base, const Phrase& a_member);
     Phrase memberOfStructure(const Phrase& a_base, const Phrase& a_member);
     void applyUnary(const Phrase& a_operator, const Phrase& a_operand);
+    void cast(const Phrase& a_type);
     void beginSizeof();
     void endSizeof(const Phrase& a_keyword);
 
@@ -68,10 +71,13 @@ private:
     };
 
     void set(Formula a_value);
-    void setPlace(std::string_view a_name, Place a_place, bool a_pointer);
+    void setPlace(std::string_view a_name, Place a_place, int a_pointer);
     Formula read();
     Formula readArithmeticOperand(int a_line);
     bool isWholeStructure() const;
+    bool refuses(const Formula& a_value);
+    void parkTyped(const Formula& a_operand);
+    Formula unparkTyped();
 
     const memberSymbol* findMember(const Phrase& a_base, const Phrase& a_member);
     Phrase enterCell(const std::string& a_cell, const memberSymbol& a_member, Phrase a_phrase);
@@ -82,11 +88,14 @@ private:
     CScanner& m_scanner;
     Declarations& m_declarations;
     ControlFlow& m_flow;
+    Refusals& m_refusals;
 
     Formula new_exp;
     std::optional<Place> m_place;
-    bool m_pointer = false; // whether new_exp is a pointer, read or not
+    int m_pointer = 0; // the levels of pointer in the type of new_exp, read or not
     myStack my_stack;
+    // The same for each waiting target and then-value, whose type the result will have.
+    std::vector<int> m_parked_pointers;
     // The enclosing operands that C may not evaluate, and in which nothing may be assigned.
     std::vector<const char*> m_unevaluated;
 };

@@ -227,7 +227,7 @@ initializer_list
   ;
 
 declarator
-  : pointer direct_declarator { $$ = declarations.pointerDeclarator($2); }
+  : pointer direct_declarator { $$ = declarations.pointerDeclarator($2.withPointers($1.pointer)); }
   | direct_declarator { declarations.plainDeclarator($1); }
   ;
 
@@ -244,10 +244,10 @@ direct_declarator
   ;
 
 pointer
-  : '*'
-  | '*' type_qualifier_list
-  | '*' pointer
-  | '*' type_qualifier_list pointer
+  : '*' { $$ = $1.withPointers(1); }
+  | '*' type_qualifier_list { $$ = $1.withPointers(1); }
+  | '*' pointer { $$ = $2.withPointers(1); }
+  | '*' type_qualifier_list pointer { $$ = $3.withPointers(1); }
   ;
 
 type_qualifier_list
@@ -277,18 +277,19 @@ identifier_list
   ;
 
 type_name
-  : specifier_qualifier_list
+  : specifier_qualifier_list { $$ = $1.withPointers(declarations.pointerLevels($1)); }
   | specifier_qualifier_list abstract_declarator
+    { $$ = $1.withPointers(declarations.pointerLevels($2)); }
   ;
 
 abstract_declarator
   : pointer
   | direct_abstract_declarator
-  | pointer direct_abstract_declarator
+  | pointer direct_abstract_declarator { $$ = $2.withPointers($1.pointer); }
   ;
 
 direct_abstract_declarator
-  : '(' abstract_declarator ')'
+  : '(' abstract_declarator ')' { $$ = $2; }
   | abstract_suffix
   | direct_abstract_declarator abstract_suffix
   ;
@@ -490,7 +491,7 @@ multiplicative_expression
 
 cast_expression
   : unary_expression
-  | '(' type_name ')' cast_expression
+  | '(' type_name ')' cast_expression { expressions.cast($2); }
   ;
 
 unary_expression
@@ -561,7 +562,15 @@ string
 
 void CActions::parse() {
     std::pmr::monotonic_buffer_resource stacks;
-    yyparse(scanner, declarations, expressions, flow, stacks);
+    try {
+        yyparse(scanner, declarations, expressions, flow, stacks);
+    } catch (const InputError&) {
+        // A refusal in the last function came before this failure.
+        if (!refusals.first() || scanner.skipToBody())
+            throw;
+    }
+    if (refusals.first())
+        fatal(*refusals.first());
 }
 
 const char* yydisplay(int a_ch) {

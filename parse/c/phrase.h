@@ -13,8 +13,12 @@ struct Phrase {
 
     // For declarators:
     const char* name;
-    bool pointer;
+    int pointer; // its levels: 2 for **p
     bool function;
+
+    Phrase withPointers(int a_levels) const {
+        return {str, line, name, pointer + a_levels, function};
+    }
 };
 
 // A name without its leading underscores, as the model has it.

@@ -62,6 +62,12 @@ int CScanner::character() const {
     return static_cast<unsigned char>(m_token.front());
 }
 
+bool CScanner::skipToBody() {
+    for (Phrase ignored{}; !m_at_body && nextToken(ignored) != 0;) {
+    }
+    return m_at_body;
+}
+
 void CScanner::failParse(std::string_view a_s) const {
     throw InputError(concat("\nbrevlat: parse error at line ", line, ", position ", column, ' ',
                             a_s, " (", m_token, ")\n"),

@@ -14,6 +14,8 @@ public:
 
     // The next token's code, or 0 at the end of the input.
     int nextToken(Phrase& a_value);
+    // Reads on to the opening brace of a function body; false if none is left.
+    bool skipToBody();
     [[noreturn]] void failParse(std::string_view a_s) const;
 
     // A copy of the text that lives as long as the scanner.
@@ -35,6 +37,9 @@ private:
     Texts m_texts;
     std::string_view m_token;
     const char* m_last_text = "";
+    int m_last_code = 0;
+    long m_open_braces = 0;
+    bool m_at_body = false;
     int line = 1;
     long column = 1;
 };

@@ -1,7 +1,6 @@
 #include "parse/c/scopes.h"
 
 #include "parse/c/phrase.h"
-#include "src_c/refusal.h"
 
 void Scopes::close() {
     for (const std::string& name : m_scopes.back()) {
@@ -25,11 +24,16 @@ bool Scopes::declare(const Variable& a_variable) {
         enter(a_variable, scope);
         return true;
     }
-    if (other->variable.name != a_variable.name)
-        refuse(concat("the variable ", a_variable.name, " beside ", other->variable.name),
-               a_variable.line);
-    if (other->scope != scope)
-        refuse(concat("a declaration that hides the outer ", a_variable.name), a_variable.line);
+    if (other->variable.name != a_variable.name) {
+        m_refusals.add(concat("the variable ", a_variable.name, " beside ", other->variable.name),
+                       a_variable.line);
+        return false;
+    }
+    if (other->scope != scope) {
+        m_refusals.add(concat("a declaration that hides the outer ", a_variable.name),
+                       a_variable.line);
+        return false;
+    }
     // An old-style parameter is named first and gets its type later.
     if (!other->variable.type.empty())
         return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "misc/names.h"
+#include "src_c/refusal.h"
 
 #include <set>
 #include <vector>
@@ -10,19 +11,19 @@
 struct Variable {
     std::string name; // as written
     std::string type; // empty if no declaration gave it one
-    bool pointer = false;
+    int pointer = 0;  // its levels
     int line = 0;
 };
 
 class Scopes {
 public:
-    Scopes() : m_scopes(1) {}
+    explicit Scopes(Refusals& a_refusals) : m_refusals(a_refusals), m_scopes(1) {}
 
     void open() { m_scopes.emplace_back(); }
     void close();
 
-    // Refuses a variable that the model could not tell from a visible one. Gives false if its
-    // scope has it already; the first declaration then stays in force.
+    // Refuses a variable that the model could not tell from a visible one. Gives false then, and
+    // if its scope has it already; the first declaration then stays in force.
     bool declare(const Variable& a_variable);
 
     // The variable that a name in an expression means; one that is undeclared, as by a skipped
@@ -42,6 +43,7 @@ private:
 
     const Variable* enter(const Variable& a_variable, std::size_t a_scope);
 
+    Refusals& m_refusals;
     NameIndex<Visible> m_visible;
     std::vector<std::vector<std::string>> m_scopes;
     // The locals of the current function whose blocks have ended.

@@ -14,7 +14,7 @@ void typeSymbol::setRenamedType(std::string_view a_renamed_type) {
 }
 
 void typeSymbol::addMember(std::string_view a_member_name, std::string_view a_member_type,
-                           bool a_pointer) {
+                           int a_pointer) {
     m_members.emplace_back(a_member_name, a_member_type, a_pointer);
 }
 
@@ -77,8 +77,8 @@ void typeSymbol::walkMembers(Visit a_visit) const {
         const bool known = member.getOffset() != NO_OFFSET;
         const long offset = known ? level.start + member.getOffset() : NO_OFFSET;
         if (!a_visit(member, offset))
-            return;
-        if (const typeSymbol* const embedded = known ? embeddedType(member) : nullptr)
+            levels.pop_back();
+        else if (const typeSymbol* const embedded = known ? embeddedType(member) : nullptr)
             levels.push_back({embedded, offset});
     }
 }

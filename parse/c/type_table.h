@@ -16,12 +16,13 @@ inline constexpr int NO_OFFSET = -1;
 
 class memberSymbol {
 public:
-    memberSymbol(std::string_view a_member_name, std::string_view a_member_type, bool a_pointer)
+    memberSymbol(std::string_view a_member_name, std::string_view a_member_type, int a_pointer)
         : m_member_name(a_member_name), m_member_type(a_member_type), m_pointer(a_pointer) {}
 
     const std::string& getName() const { return m_member_name; }
     const std::string& getType() const { return m_member_type; }
-    bool isPointer() const { return m_pointer; }
+    bool isPointer() const { return m_pointer > 0; }
+    int pointerLevels() const { return m_pointer; }
     int getOffset() const { return m_member_offset; }
     void setOffset(int a_offset) { m_member_offset = a_offset; }
 
@@ -29,7 +30,7 @@ private:
     std::string m_member_name;
     std::string m_member_type;
     int m_member_offset = NO_OFFSET;
-    bool m_pointer;
+    int m_pointer;
 };
 
 // A type that renames another answers every question about members through that other type.
@@ -53,7 +54,7 @@ public:
     bool isPointerTo() const { return m_c_type == pointer_type; }
     static int getByteSize() { return 0; }
 
-    void addMember(std::string_view a_member_name, std::string_view a_member_type, bool a_pointer);
+    void addMember(std::string_view a_member_name, std::string_view a_member_type, int a_pointer);
     bool hasMembers() const { return !m_members.empty(); }
     void updateOffsets(const dwarf_debug& a_debug);
 
@@ -62,7 +63,7 @@ public:
     std::optional<std::string> getMemberType(std::string_view a_member_name) const;
 
     // Walks the offsets of the scalar and pointer members, those of embedded structures included.
-    // NO_OFFSET ends the walk, and so does a member whose offset is unknown.
+    // NO_OFFSET ends the walk. A member whose offset is unknown ends that of the type it is in.
     void initMembersIter();
     long getNextMemberOffset();
 
@@ -72,8 +73,8 @@ public:
                            symbolTable& a_symbol_table) const;
 
 private:
-    // Calls a_visit(member, offset from the start) depth first, until it returns false. A member
-    // of unknown offset is visited with NO_OFFSET, and not entered.
+    // Calls a_visit(member, offset from the start) depth first; false skips the rest of the
+    // member's own type. A member of unknown offset is visited with NO_OFFSET, and not entered.
     template <class Visit>
     void walkMembers(Visit a_visit) const;
     const typeSymbol* embeddedType(const memberSymbol& a_member) const;

@@ -20,6 +20,7 @@ TEST_F(CModel, Expressions) {
         {"x = a >= b != y;", "IF((~IF((a>=b),1,0)=y),1,0)"},
         {"x = a && !b || y < 1;", "IF((((~a=0)&~(~b=0))|(y<1)),1,0)"},
         {"x = a ? b : y;", "IF((~a=0),b,y)"},
+        {"y = a < b; x = y ? 2 : 3;", "IF((~IF((a<b),1,0)=0),2,3)"},
         {"x = 0.5 > 0 ? a : b;", "IF((0.5>0),a,b)"},
         {"x = 2 > 1 ? a : b;", "a"},
         {"y = a; a = 5; x = b = y;", "a"},
@@ -42,6 +43,10 @@ TEST_F(CModel, Statements) {
         {"if (a) { y = 1; x = y + 1; }", "IF(pc1,(1+1),x)", "pc1=(~a=0);"},
         {"if (a) { y = 1; x = y; y = 2; }", "IF(pc1,1,x)", "pc1=(~a=0);"},
         {"if (a ? b : y) g(a); x = 1;", "1", "pc1=(~IF((~a=0),b,y)=0);"},
+        {"y = a < b; if (y) x = 1;", "IF(pc1,1,x)", "pc1=(~IF((a<b),1,0)=0);"},
+        {"if (y = a < b) x = 1;", "IF(pc1,1,x)", "pc1=(a<b);"},
+        {"if (a) y = 1; else y = 2; if (y) x = 1;", "IF(pc2,1,x)",
+         "pc1=(~a=0);pc2=(~IF(pc1,1,2)=0);"},
         {"if (x = a, b) x = 1;", "IF(pc1,1,a)", "pc1=(~b=0);"},
         {"if (a) return b % 2; x = 1;", "IF(pc1,x,1)", "pc1=(~a=0);"},
         {"if (a) { x = 1; return 0; } else x = 2;", "IF(pc1,1,2)", "pc1=(~a=0);"},
@@ -54,6 +59,7 @@ TEST_F(CModel, Statements) {
         {"if (a) return; x = !x; x = !x;", "IF(pc1,x,IF((~IF((~x=0),0,1)=0),0,1))", "pc1=(~a=0);"},
         {"{ extern int y; x = y; }", "y", ""},
         {"static int t = 5; x = t;", "t", ""},
+        {"static int t = sizeof(int) > 2 ? 5 % 2 : 0; x = t;", "t", ""},
         {"{ int t = 1; } { int t = 2; done: x = t; }", "2", ""}};
     for (const auto& [statements, value, propositions] : cases) {
         const Outcome run = body(statements);
@@ -72,6 +78,28 @@ TEST_F(CModel, TheLastBodyStartsFromTheIdentity) {
         EXPECT_EQ(run.valueOf("Px"), "(x+y)") << header << run.err;
         EXPECT_EQ(run.valueOf("Pz"), "z") << header;
     }
+}
+
+TEST_F(CModel, WhatNeverReachesTheModelIsNotRefused) {
+    const std::string types = sampleTypedef() + "typedef _C_comunication_3 ctx;";
+    const std::string step = "int f(ctx *_C_, int a) { _C_->_I1_N_IN = a + n; }";
+    for (const char* other :
+         {"typedef struct { int i, o; } _C_sub; void sub(_C_sub *self) { self->o = self->i; }",
+          "void copy(ctx *to, ctx *from) { *to = *from; }",
+          "static ctx one; void set(int v) { one._I0_U_IN = v; }",
+          "int n; void other(int n) { int _n; n = 1; }",
+          "void go(ctx *_C_, int a) { _C_ = 0; a && (_C_->_I0_U_IN = 1); }",
+          "void pick(int a) { switch (a) { default: case 1: ; } }",
+          "ctx one; int size = sizeof(ctx); ctx *current = &one;"}) {
+        const Outcome run = ombrin(concat(types, other, step, "int late = 5 % 2;"));
+        EXPECT_EQ(run.status, 0) << other << run.err;
+        EXPECT_EQ(run.valueOf("PMEM[4+C_]"), "(a+n)") << other;
+        EXPECT_EQ(run.valueOf("PMEM[0+C_]"), "MEM[0+C_]") << other;
+        EXPECT_THAT(run.model, Not(testing::ContainsRegex("Cannot|QUERY P[0-9]"))) << other;
+    }
+    const Outcome run =
+        ombrin(types + "int wrap(int a) { if (a & 1) ; switch (a % 8) case 'c': ; }" + step);
+    EXPECT_EQ(run.valueOf("pc1") + run.valueOf("pc2"), "(~0=0)(0=0)");
 }
 
 TEST_F(CModel, APointersInitialiserIsItsOwnValue) {

@@ -96,6 +96,22 @@ TEST_F(CRejection, WhatWouldBeModelledWrongly) {
                     testing::AllOf(HasSubstr(construct), EndsWith(" at line 2\n")));
 }
 
+TEST_F(CRejection, ARefusalCountsOnlyIfNoFunctionFollows) {
+    const char* const refusal = "Cannot model the operator % at line 2\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"x = a & 1;", refusal},
+        {"} int h(int b); int z = 1; struct s { int m;", refusal},
+        {"while (a) { }", refusal},
+        {"} int z[2]; struct s { int m;", refusal},
+        {"while (a) { } } int h(int b) {", "while ...\n"},
+        {"} int z[2]; int h(b) int b; {",
+         "direct_declarator [constant_expression ] not supported\n"},
+        {"} void h() {", ""},
+        {"} int h(int b) { b = ~b;", "Cannot model the operator ~ at line 3\n"}};
+    for (const auto& [rest, message] : cases)
+        EXPECT_EQ(rejected(concat("x = a % 2;\n", rest)).err, message) << rest;
+}
+
 TEST_F(CRejection, ParseErrorsGiveThePlace) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "line 1, position 1 parse error ()"},

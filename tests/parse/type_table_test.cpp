@@ -32,12 +32,21 @@ TEST_F(Types, EveryLeafMemberGetsAQueryAlsoThroughRenamings) {
     EXPECT_EQ(occurrences(run.model, "QUERY "), 7);
 }
 
+TEST_F(Types, AMemberWithoutAnOffsetEndsOnlyItsOwnType) {
+    std::string types = TYPES;
+    types.replace(types.find("x, y"), 4, "x, unknown, y");
+    EXPECT_THAT(ombrin(types + "int com_3(context *_C_) { }").out,
+                EndsWith("NOW\nMEM[0+C_]\nMEM[16+C_]\nMEM[20+C_]\nMEM[4+C_]\nMEM[8+C_]\n"));
+}
+
 TEST_F(Types, MembersAreCells) {
     const std::pair<const char*, const char*> cases[] = {
         {"v = _C_->at.y;", "MEM[12+C_]"},
         {"v = _C_->aim->y;", "MEM[4+MEM[16+C_]]"},
         {"int i; v = (*_C_).first + (*_C_->aim).y;", "(MEM[4+C_]+MEM[4+MEM[16+C_]])"},
         {"*_C_->raw = 3; v = *_C_->raw;", "3"},
+        {"int **pp; v = **pp + *(int *)pp;", "(MEM[0+MEM[0+pp]]+MEM[0+pp])"},
+        {"v = (v ? *_C_->raw : 0) + 1;", "(IF((~v=0),MEM[0+MEM[0+C_]],0)+1)"},
         {"v = &_C_->at.x;", "8+C_"},
         {"v = _C_->aim->x; _C_->aim = 0;", "MEM[0+MEM[16+C_]]"},
         {"{ record *p; } { point *p; v = p->y; }", "MEM[4+p]"}};
@@ -64,6 +73,12 @@ TEST_F(Types, WhatNoCellHoldsIsRefusedAfterItsTrace) {
         {"*&_C_->first = 1;", "", "operator *"},
         {"_C_->raw = _C_->raw + 1;", "", "arithmetic on a pointer"},
         {"int *p; v = (p = _C_->raw) + 1;", "", "arithmetic on a pointer"},
+        {"_C_->raw = (v ? _C_->raw : 0) + 1;", "", "arithmetic on a pointer"},
+        {"_C_->raw = (v ? &_C_->at.x : &_C_->first) + 1;", "", "arithmetic on a pointer"},
+        {"int *p; _C_->raw = (p = 0) + 1;", "", "arithmetic on a pointer"},
+        {"int **pp; _C_->raw = *pp + 1;", "", "arithmetic on a pointer"},
+        {"typedef int *P; P *pp; _C_->raw = 1 + *pp;", "", "arithmetic on a pointer"},
+        {"_C_->raw = (int *)v + 1;", "", "arithmetic on a pointer"},
         {"v = &_C_->first; v = 1 - v;", "", "arithmetic on a pointer"}};
     for (const auto& [statements, trace, construct] : cases) {
         const Outcome run = body(statements);
