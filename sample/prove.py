@@ -1,9 +1,8 @@
 #!/usr/bin/python3
 """Asks cvc4 whether the target model gives every memory cell the value that the source model does.
 
-Both models must be in the CVC dialect, and come from runs that ended with status 0: ombrix writes
-a whole file even when it says that the model is incomplete. The exit status is 0 if every cell is
-proved, 1 if one is refuted, and 2 if there is no verdict: the checker failed, or the assumptions
+Both models must be in the CVC dialect. The exit status is 0 if every cell is proved, 1 if one is
+refuted, and 2 if there is no verdict: a model is incomplete, the checker failed, or the assumptions
 contradict each other.
 """
 
@@ -66,6 +65,8 @@ def offsets_of(cell):
 
 def combine(source, target):
     """Gives the checker's input and the cells it asks about, after its question for FALSE."""
+    if re.search(r"^%INCOMPLETE MODEL", target, re.MULTILINE):
+        raise NoVerdict("the target model is incomplete: it lacks the effect of an instruction")
     variables = set()
 
     def rename(match):

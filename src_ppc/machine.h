@@ -18,6 +18,7 @@ public:
 
     // False once an instruction that can be reached has had an effect that the model lacks.
     bool isModelComplete() const { return m_complete; }
+    void reportUnmodelled(const Instruction& a_op, std::string_view a_reason);
 
     virtual Formula mayBeIf(bool a_isTrue, bool a_isFalse, const Formula& a_cond,
                             const Formula& a_then_part, const Formula& a_else_part) const;
@@ -56,7 +57,6 @@ private:
     Formula guarded(const Formula& a_value, const Formula& a_old) const;
     void assignGuarded(TN* a_destination, const Formula& a_value);
     void assignGuarded(std::string_view a_name, const Formula& a_value);
-    void reportUnmodelled(const Instruction& a_op, std::string_view a_reason);
 
     void computeBinary(const Instruction& a_op, operator_t a_operator);
     void addImmediate(const Instruction& a_op, TN* a_addend);

@@ -8,8 +8,8 @@
 // Rotates left, and keeps the bits a_from to a_to.
 Formula rotateAndMask(long a_from, long a_to, long a_rotation_amount, const Formula& a_exp);
 
-// The sign bit of ANDC(a_exp, a_negated).
-Formula get_sign_bit_andc(const Formula& a_negated, const Formula& a_exp);
+// The sign bit of ANDC(a_exp, a_negated). a_work counts the nodes made for one instruction.
+Formula get_sign_bit_andc(const Formula& a_negated, const Formula& a_exp, long& a_work);
 
 // The sign bit of ANDC(NEG(a_exp), a_exp).
 Formula CreateSignBit(const Formula& a_exp);

@@ -26,6 +26,10 @@ void ListingActions::endInstruction() {
         for (const std::string_view function : m_functions)
             if (function != m_functions.front())
                 throw InputError(op.describe(concat("a branch into another function, ", function)));
+    // Only the labels tell a call from a jump that also sets the link register.
+    if (op.operation() == TOP::bl && m_functions.size() > 1 &&
+        m_functions[1] == m_functions.front() && op[1]->TNValue() != 0)
+        m_machine.reportUnmodelled(op, "a call into the middle of the function");
     m_functions.clear();
     raw_transition.endOperation();
 }

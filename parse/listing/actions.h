@@ -9,7 +9,8 @@
 
 class ListingActions {
 public:
-    explicit ListingActions(TargetMachine& a_machine) : raw_transition(a_machine) {}
+    explicit ListingActions(TargetMachine& a_machine)
+        : m_machine(a_machine), raw_transition(a_machine) {}
 
     // Gives the whole function as one block. Every failure throws an InputError.
     BasicBlock parse(std::istream& a_listing);
@@ -21,6 +22,7 @@ public:
     void endInstruction();
 
 private:
+    TargetMachine& m_machine;
     RawTransition raw_transition;
     // The functions that the labels of the current line name, its own label first.
     std::vector<std::string_view> m_functions;

@@ -110,5 +110,8 @@ int runOmbrix(const CommandLine& a_words) {
     printMapping(dwarf_debug_o);
     printBanner(32, "* DONE PROCESSING. CLEANING-should be done... *");
     printBanner(13, "* ALL DONE! *");
-    return machine.isModelComplete() ? 0 : 1;
+    if (machine.isModelComplete())
+        return 0;
+    printComment("INCOMPLETE MODEL: it lacks the effect of an instruction");
+    return 1;
 }

@@ -3,6 +3,8 @@
 
 namespace {
 
+constexpr bool SANITIZED = SANITIZE;
+
 class Limits : public InScratchDirectory {
 protected:
     // A small stack shows up any recursion over the depth of a formula.
@@ -88,6 +90,29 @@ TEST_F(Limits, AValueThatIsNeverWrittenMayDoubleSixtyTimes) {
     EXPECT_EQ(runBody("y = x;" + repeated("x = x + x; y = y + y;", 60) + "x && y; x = y = 0;")
                   .valueOf("Px"),
               "0");
+}
+
+TEST_F(Limits, ARotationOfTooManyCasesEndsEarly) {
+    std::string moves;
+    for (int i = 0; i < 44; ++i)
+        moves += concat("bc 12,2,<f+", 8 * i + 8, i % 2 ? ">; or r4,r5,r5;" : ">; or r5,r4,r4;");
+    for (const char* operand : {"", "andc r4,r4,r7;"}) {
+        const Outcome over = run(OMBRIX, listingOf(moves + operand + "rlwinm r6,r4,1,31,31"),
+                                 SANITIZED ? "" : "ulimit -v 100000;");
+        EXPECT_EQ(over.status, 1);
+        EXPECT_THAT(over.err, EndsWith(" has too many cases to model\n"));
+    }
+}
+
+TEST_F(Limits, RunningOutOfMemoryIsReportedWhereverItHappens) {
+    if (SANITIZED)
+        GTEST_SKIP() << "the address sanitizer cannot start under a limit on the address space";
+    const std::string listing = listingOf(repeated("mfcr r5; add r4,r4,r5; ", 2000));
+    for (int kilobytes = 8000; kilobytes < 12000; kilobytes += 50) {
+        const Outcome over = run(OMBRIX, listing, concat("ulimit -v ", kilobytes, ';'));
+        EXPECT_EQ(over.status, 1) << kilobytes;
+        EXPECT_TRUE(over.err.ends_with("Out of memory\n")) << kilobytes;
+    }
 }
 
 TEST_F(Limits, NamesAndCommentsMayBeVeryLong) {

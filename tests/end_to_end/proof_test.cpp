@@ -78,6 +78,8 @@ TEST_F(Proof, WithoutAVerdictNothingIsProved) {
     expectNoVerdict(check(), "cvc4 failed");
     writeFile("a_stdout0", model.substr(0, model.find("%END-MAPPING")));
     expectNoVerdict(check(), "no complete section");
+    ombrix(changed(m_listing, "addi r9,r0,1", "ori r9,r9,8"));
+    expectNoVerdict(check(), "incomplete");
 }
 
 TEST_F(Proof, AComponentWithAnEmbeddedStructureAndAPointerIsProved) {

@@ -52,15 +52,17 @@ private:
 
     Group idiom(const std::string& d, const std::string& s) {
         const std::string rotate = oneOf({"rlwinm ", "rlwinm. "}) + d;
-        switch (between(0, 3)) {
+        const int kept = std::stoi(oneOf({"31", "31", "30", "9", "0"}));
+        const std::string mask = concat(',', kept, ',', kept);
+        switch (between(0, 4)) {
         case 0:
-            return {"mfcr r10", concat(rotate, ",r10,", bit() + 1, ",31,31")};
+            return {"mfcr r10", concat(rotate, ",r10,", (bit() + 32 - kept) % 32, mask)};
         case 1:
             return {"cntlzw r10," + s, rotate + ",r10,27,5,31"};
         case 2:
             return {"neg r10," + s, "andc r10,r10," + s, rotate + ",r10,1,31,31"};
         default:
-            return {joined({rotate, ",", s, ",", oneOf({"1", "31"}), ",31,31"})};
+            return {joined({rotate, ",", s, ",", oneOf({"0", "0", "1", "31"}), mask})};
         }
     }
 

@@ -23,17 +23,18 @@ protected:
 };
 
 TEST_F(Instructions, Arithmetic) {
-    expectResults({{"addi r5,r0,7; addi r5,r5,0; addi r4,r5,-1", "(7+-1)"},
-                   {"addis r4,r0,65535", "-65536"},
-                   {"addis r4,r5,-32768", "(r5+-2147483648)"},
-                   {"addis r4,r5,65536", "(r5+65536)"},
-                   {"addis r4,r0,4294901760", "-65536"},
-                   {"subf r4,r5,r6; divw r4,r4,r7", "((r6-r5)/r7)"},
-                   {"mulli r4,r5,3; mullw r4,r4,r6", "(MUL((r5*3),r6))"},
-                   {"fsubs f1,f2,f3; fmuls f1,f1,f2; fadds r4,f1,f4", "((MUL((f2-f3),f2))+f4)"},
-                   {"neg r4,5; andc r4,r4,r5; cntlzw r4,r4", "CNTLZW((ANDC((-5),r5)))"},
-                   {"or r6,r5,r5; ori r4,r6,0; ori r0,r0,0", "r5"},
-                   {"mfspr r4,8; mtspr 8,r4; stmw r4,8(r1); lmw r4,8(r1); bl <g>", "r4"}});
+    expectResults(
+        {{"addi r5,r0,7; addi r5,r5,0; addi r4,r5,-1", "(7+-1)"},
+         {"addis r4,r0,65535", "-65536"},
+         {"addis r4,r5,-32768", "(r5+-2147483648)"},
+         {"addis r4,r5,65536", "(r5+65536)"},
+         {"addis r4,r0,4294901760", "-65536"},
+         {"subf r4,r5,r6; divw r4,r4,r7", "((r6-r5)/r7)"},
+         {"mulli r4,r5,3; mullw r4,r4,r6", "(MUL((r5*3),r6))"},
+         {"fsubs f1,f2,f3; fmuls f1,f1,f2; fadds r4,f1,f4", "((MUL((f2-f3),f2))+f4)"},
+         {"neg r4,5; andc r4,r4,r5; cntlzw r4,r4", "CNTLZW((ANDC((-5),r5)))"},
+         {"or r6,r5,r5; ori r4,r6,0; ori r0,r0,0", "r5"},
+         {"mfspr r4,8; mtspr 8,r4; stmw r4,8(r1); lmw r4,8(r1); bl <g>; bl <g+8>; bl <f>", "r4"}});
 }
 
 TEST_F(Instructions, Compares) {
@@ -50,15 +51,20 @@ TEST_F(Instructions, Compares) {
 }
 
 TEST_F(Instructions, RotateAndMask) {
-    expectResults({{"cmpi 5,r7,1; mfcr r4; rlwinm r4,r4,23,31,31", "IF((r7=1),1,0)"},
-                   {"cntlzw r4,r7; rlwinm r4,r4,27,5,31; rlwinm r4,r4,0,31,31", "IF((r7=0),1,0)"},
-                   {"cntlzw r4,r7; rlwinm r4,r4,27,5,31; rlwinm r4,r4,1,31,31",
-                    "IF((r7=0),(SELECT_BIT(1,0)),(SELECT_BIT(0,0)))"},
-                   {"neg r0,r5; andc r0,r0,r5; rlwinm r4,r0,1,31,31", "IF((r5>0),1,0)"},
-                   {"andc r0,r6,r5; rlwinm r4,r0,1,31,31", "(SELECT_BIT((ANDC(r6,r5)),0))"},
-                   {"rlwinm r4,r5,0,16,31", "(SELECT_BIT(r5,16))"},
-                   {"bc 12,2,<f+8>; cntlzw r5,r7; rlwinm r4,r5,27,5,31; add r4,r4,r5",
-                    "(IF(~p1,IF((r7=0),1,0),(SELECT_BIT(r5,5)))+IF(~p1,CNTLZW(r7),r5))"}});
+    expectResults(
+        {{"cmpi 5,r7,1; mfcr r4; rlwinm r4,r4,23,31,31", "IF((r7=1),1,0)"},
+         {"cntlzw r4,r7; rlwinm r4,r4,27,5,31; rlwinm r4,r4,0,31,31", "IF((r7=0),1,0)"},
+         {"cntlzw r4,r7; rlwinm r4,r4,27,5,31; rlwinm r4,r4,1,31,31",
+          "IF((r7=0),(SELECT_BIT(1,0)),(SELECT_BIT(0,0)))"},
+         {"neg r0,r5; andc r0,r0,r5; rlwinm r4,r0,1,31,31", "IF((r5>0),1,0)"},
+         {"andc r0,r6,r5; rlwinm r4,r0,1,31,31", "(SELECT_BIT((ANDC(r6,r5)),0))"},
+         {"bc 12,2,<f+8>; addi r4,r0,1; rlwinm r4,r4,0,31,31", "IF(~p1,1,(SELECT_BIT(r4,31)))"},
+         {"addi r4,r0,-3; bc 12,2,<f+12>; addi r4,r0,2; rlwinm r4,r4,0,31,31", "IF(~p1,0,1)"},
+         {"mfcr r4; rlwinm r4,r4,31,30,30", "(IF(cr29,1,0)*2)"},
+         {"rlwinm r4,r5,3,0,0", "((SELECT_BIT(r5,3))*-2147483648)"},
+         {"rlwinm r4,r5,0,16,31", "(SELECT_BIT(r5,16))"},
+         {"bc 12,2,<f+8>; cntlzw r5,r7; rlwinm r4,r5,27,5,31; add r4,r4,r5",
+          "(IF(~p1,IF((r7=0),1,0),(SELECT_BIT(r5,5)))+IF(~p1,CNTLZW(r7),r5))"}});
     EXPECT_THAT(run("mfcr r4; stw r4,0(r3)").valueOf("PMEM[0+r3]"),
                 StartsWith("BitArray(IF(cr00,1,0),IF(cr01,1,0),"));
 }
@@ -118,10 +124,12 @@ TEST_F(Instructions, Branches) {
 TEST_F(Instructions, AnEffectThatTheModelLacksFailsTheRunIfItCanBeReached) {
     // r9 holds a sum, and r8 holds one where p1 holds.
     const std::string before = "addi r9,r3,8; bc 4,2,<f+12>; or r8,r9,r9; ";
+    const std::string last_line = "%INCOMPLETE MODEL: it lacks the effect of an instruction\n";
     const std::pair<const char*, const char*> cases[] = {
         {"bc 12,2,<f+4>", "CRASH - back branch 16\n"},
         {"bc 16,0,<f+40>", ""},
         {"bclr 18,0", ""},
+        {"bl <f+24>", "the middle of the function"},
         {"ori r4,r4,1", " Unsupported Opcode ori\n"},
         {"or r4,r5,r6", ""},
         {"stw r4,4(r9)", "ERROR:  Currently is not supported!!\n"},
@@ -133,8 +141,10 @@ TEST_F(Instructions, AnEffectThatTheModelLacksFailsTheRunIfItCanBeReached) {
         EXPECT_EQ(reached.status, 1) << instruction;
         EXPECT_THAT(reached.out + reached.err, HasSubstr(message));
         EXPECT_EQ(occurrences(reached.err, "at offset 16 "), 1) << instruction;
-        EXPECT_THAT(reached.model, HasSubstr("ALL DONE"));
-        EXPECT_EQ(run(concat(before, "bclr; ", instruction)).status, 0) << instruction;
+        EXPECT_THAT(reached.model, EndsWith("ALL DONE! *\n%*************\n" + last_line));
+        const Outcome unreached = run(concat(before, "bclr; ", instruction));
+        EXPECT_EQ(unreached.status, 0) << instruction;
+        EXPECT_THAT(unreached.model, Not(HasSubstr(last_line)));
     }
     EXPECT_EQ(run("b <f+8>; bclr; bc 12,2,<f+4>").status, 1);
 }
