@@ -1,4 +1,4 @@
-#include "parse/common/output_file.h"
+#include "output_file.h"
 
 #include "misc/failure.h"
 #include "misc/names.h"

@@ -2,7 +2,7 @@
 
 #include "misc/failure.h"
 #include "misc/names.h"
-#include "parse/common/output_file.h"
+#include "output_file.h"
 
 #include <array>
 #include <memory>
