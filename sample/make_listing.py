@@ -85,7 +85,8 @@ def convert(instruction):
 
 
 def main(executable, function):
-    objdump = ["powerpc-linux-gnu-objdump", "-M", "raw", "-z", "--no-show-raw-insn"]
+    # Without the processor's name, objdump does not decode a branch that has a hint.
+    objdump = ["powerpc-linux-gnu-objdump", "-M", "860,raw", "-z", "--no-show-raw-insn"]
     disassembly = subprocess.run(
         objdump + ["--disassemble=" + function, "--", executable],
         check=True,

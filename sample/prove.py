@@ -2,11 +2,12 @@
 """Asks cvc4 whether the target model gives every memory cell the value that the source model does.
 
 Both models must be in the CVC dialect. The exit status is 0 if every cell is proved, 1 if one is
-refuted, and 2 if there is no verdict: a model is incomplete, the checker failed, or the assumptions
+not, and 2 if there is no verdict: a model is incomplete, the checker failed, or the assumptions
 contradict each other.
 """
 
 import argparse
+import pathlib
 import re
 import subprocess
 import sys
@@ -14,17 +15,27 @@ import sys
 # What the source model may share with the target model and with the checker's language.
 SHARED_NAMES = r"P?MEM|C_|pc\d+|MUL|IF|THEN|ELSE|ENDIF|AND|OR|NOT|ASSERT"
 NAME = r"(?<![\w.])[A-Za-z_]\w*"
+OTHER_DIALECTS = {"ICS": r"^(assert|check)\(", "qmv": r"^#BEGIN-"}
+ASSUMPTIONS = pathlib.Path(__file__).resolve().parent.parent / "docs" / "assumptions.md"
 
 
 class NoVerdict(Exception):
     pass
 
 
+def check_usable(model, side):
+    for dialect, sign in OTHER_DIALECTS.items():
+        if re.search(sign, model, re.MULTILINE):
+            raise NoVerdict(f"the {side} model is in the {dialect} dialect; write it with -cvc")
+    if re.search(r"^%INCOMPLETE MODEL", model, re.MULTILINE):
+        raise NoVerdict(f"the {side} model is incomplete: it lacks the effect of an instruction")
+
+
 def statements(model, begin, end):
     """The statements between two marker lines, each on one line and without its semicolon."""
     section = re.search(f"^%{begin} ?\n(.*?)^%{end}$", model, re.MULTILINE | re.DOTALL)
     if not section:
-        raise NoVerdict(f"no complete section {begin} in the CVC dialect")
+        raise NoVerdict(f"no complete section {begin}")
     text = " ".join(re.sub(r"%.*", "", section[1]).split())
     return [statement.strip() for statement in text.split(";") if statement.strip()]
 
@@ -43,17 +54,41 @@ def bracketed(assertion):
     return re.sub(r"^(ASSERT pc?\d+=)(.*)", r"\1(\2)", assertion)
 
 
-def goals_of(source, target_assertions):
-    """The next value that the source gives each cell of either model."""
+def with_truth_values(formula):
+    """The models write a condition that always holds as 1, which to cvc4 is a number."""
+    formula = re.sub(r"^(ASSERT pc?\d+=)\(1\)$", r"\1TRUE", formula)
+    formula = re.sub(r"\b(AND|OR|NOT) 1(?=\)| AND | OR )", r"\1 TRUE", formula)
+    return re.sub(r"\(1(?= AND | OR )", "(TRUE", formula)
+
+
+def with_quotients(formula):
+    """To cvc4 (a/b) is a fraction. It gets QUOTIENT(a,b), of which it knows nothing."""
+    pieces, opened = re.split(r"([(/)])", formula), []
+    for place, piece in enumerate(pieces):
+        if piece == "(":
+            opened.append(place)
+        elif piece == ")":
+            opened.pop()
+        elif piece == "/":
+            pieces[opened[-1]], pieces[place] = " QUOTIENT(", ","
+    return "".join(pieces)
+
+
+def goals_of(source, target_assertions, renamed):
+    """What has to hold for each cell of either model."""
     goals = {}
-    for query in statements(source, "BEGIN-QUERIES", r"\* ALL DONE! \*"):
-        if match := re.fullmatch(r"QUERY P(MEM\[[^=]*)=(.*)", query):
-            goals[match[1]] = match[2]
     # A cell that the source does not speak of has to keep its value.
     for assertion in target_assertions:
         if match := re.match(r"ASSERT P(MEM\[[^= ]*)", assertion):
             cell = re.sub(r"\br3\b", "C_", match[1])
-            goals.setdefault(cell, None)
+            goals[cell] = f"P{cell}={cell}"
+    for query in statements(source, "BEGIN-QUERIES", r"\* ALL DONE! \*"):
+        if match := re.fullmatch(r"QUERY P(MEM\[[^=]*)=(.*)", query):
+            cell, value = match.groups()
+            if cell in goals or value != cell:
+                goals[cell] = renamed(f"P{cell}={value}")
+            elif "+C_]" in cell:  # neither side touches it; only the context's are worth a line
+                goals[cell] = "TRUE"
     if not goals:
         raise NoVerdict("the models speak of no memory cell")
     return dict(sorted(goals.items(), key=lambda goal: offsets_of(goal[0])))
@@ -65,8 +100,8 @@ def offsets_of(cell):
 
 def combine(source, target):
     """Gives the checker's input and the cells it asks about, after its question for FALSE."""
-    if re.search(r"^%INCOMPLETE MODEL", target, re.MULTILINE):
-        raise NoVerdict("the target model is incomplete: it lacks the effect of an instruction")
+    check_usable(source, "source")
+    check_usable(target, "target")
     variables = set()
 
     def rename(match):
@@ -80,25 +115,27 @@ def combine(source, target):
         return re.sub(NAME, rename, text)
 
     transition = marked(target, "ASSERTS")
-    goals = goals_of(source, transition)
-    queries = ["FALSE"] + [
-        f"P{cell}={cell}" if value is None else renamed(f"P{cell}={value}")
-        for cell, value in goals.items()
-    ]
-    # To the checker a quotient is a fraction. Telling it that one is an integer would rule out
-    # the inputs that do not divide evenly, for every goal.
+    goals = goals_of(source, transition, renamed)
+    # The target model has r3 only if the function names it.
+    header = marked(target, "COMMON-HEADER")
+    if not any(re.match(r"r3 :", declaration) for declaration in header):
+        header.append("r3 : REAL")
     assumptions = (
         transition
-        + [fact for fact in marked(target, "UNEQUALITIES") if "/" not in fact]
+        + marked(target, "UNEQUALITIES")
         + marked(target, "MAPPING")
+        + ["ASSERT r3=C_"]
         + [renamed(assertion) for assertion in marked(source, "OMBRIN-ASSERTS")]
     )
+    formulas = [bracketed(assertion) for assertion in assumptions] + [
+        f"PUSH; QUERY {query}; POP" for query in ["FALSE", *goals.values()]
+    ]
     lines = (
-        [modern_type(declaration) for declaration in marked(target, "COMMON-HEADER")]
+        [modern_type(declaration) for declaration in header]
+        + ["QUOTIENT : (REAL,REAL)->REAL"]
         + marked(source, "C-HEADER")
         + [f"{name} : REAL" for name in sorted(variables)]
-        + [bracketed(assertion) for assertion in assumptions]
-        + [f"PUSH; QUERY {query}; POP" for query in queries]
+        + [with_quotients(with_truth_values(formula)) for formula in formulas]
     )
     return "".join(line + ";\n" for line in lines), list(goals)
 
@@ -164,14 +201,18 @@ def main():
         raise NoVerdict("the assumptions contradict each other, so they prove anything")
     names = member_names(*options.names) if options.names else {}
     for cell, holds in zip(cells, proved):
-        print(f"{'proved ' if holds else 'REFUTED'} {cell:<12} {names.get(cell, '')}".rstrip())
-    return 0 if all(proved) else 1
+        verdict = "proved" if holds else "NOT PROVED"
+        print(f"{verdict:<10} {cell:<12} {names.get(cell, '')}".rstrip())
+    if all(proved):
+        return 0
+    print(f"Not proved: a fault of the compiler, or a limit of the models. See {ASSUMPTIONS}")
+    return 1
 
 
 if __name__ == "__main__":
     sys.dont_write_bytecode = True
     try:
         sys.exit(main())
-    except Exception as reason:  # left to Python, it would end with the status of "refuted"
+    except Exception as reason:  # left to Python, it would end with the status of "not proved"
         print(f"prove: {reason}", file=sys.stderr)
         sys.exit(2)

@@ -1,6 +1,8 @@
 // The two models before a real checker.
 #include "tests/support/fixtures.h"
 
+#include <regex>
+
 namespace {
 
 class Proof : public InScratchDirectory {
@@ -27,11 +29,11 @@ protected:
 TEST_F(Proof, AllMembersOfTheSampleAreProved) {
     const Outcome proof = prove(m_source, m_listing);
     EXPECT_EQ(proof.status, 0) << proof.err;
-    EXPECT_EQ(occurrences(proof.out, "proved "), 13) << proof.out;
-    EXPECT_THAT(proof.out, HasSubstr("proved  MEM[16+C_]   _O0_status\n"));
+    EXPECT_EQ(occurrences(proof.out, "proved  "), 13) << proof.out;
+    EXPECT_THAT(proof.out, HasSubstr("proved     MEM[16+C_]   _O0_status\n"));
 }
 
-TEST_F(Proof, MiscompiledListingsAreRefuted) {
+TEST_F(Proof, MiscompiledListingsAreNotProved) {
     const struct {
         const char* right;
         const char* wrong;
@@ -44,8 +46,9 @@ TEST_F(Proof, MiscompiledListingsAreRefuted) {
     for (const auto& [right, wrong, cell] : cases) {
         const Outcome proof = prove(m_source, changed(m_listing, right, wrong));
         EXPECT_EQ(proof.status, 1) << wrong << proof.err;
-        EXPECT_THAT(proof.out, HasSubstr(concat("REFUTED ", cell))) << wrong;
-        EXPECT_THAT(proof.out, HasSubstr("proved  MEM[0+C_]")) << wrong;
+        EXPECT_THAT(proof.out, HasSubstr(concat("NOT PROVED ", cell))) << wrong;
+        EXPECT_THAT(proof.out, HasSubstr("proved     MEM[0+C_]")) << wrong;
+        EXPECT_THAT(proof.out, EndsWith("/docs/assumptions.md\n")) << wrong;
     }
 }
 
@@ -56,7 +59,43 @@ TEST_F(Proof, AComparedQuotientHidesNoInput) {
                   "int f(_C_comunication_3 *_C_) { if (_C_->_I0_U_IN == 1) _C_->_I1_N_IN = 5; }",
               listingOf("lwz r4,0(r3); addi r5,r0,3; divw r5,r4,r5; cmpi 0,r5,0; bc 12,1,<f+20>;"
                         "cmpi 0,r4,1; bclr 4,2; addi r5,r0,6; stw r5,4(r3)"));
-    EXPECT_THAT(proof.out, HasSubstr("REFUTED MEM[4+C_]"));
+    EXPECT_THAT(proof.out, HasSubstr("NOT PROVED MEM[4+C_]"));
+}
+
+TEST_F(Proof, CompiledCodeIsProvedAndThatOfATwinIsNot) {
+    // In these, $ stands for _C_->. The right code cannot be had for a row without options.
+    const struct {
+        const char *body, *options, *twin, *cell;
+    } cases[] = {
+        {"if ($a / 2 > 0) $c = 1;", nullptr, "if ($a > 0) $c = 1;", "c"},
+        {"$b = $a / 3 * 3;", nullptr, "$b = $a;", "b"},
+        {"if ($a / $b >= 5) $c = 1;", "", "if ($a / $b > 5) $c = 1;", "c"},
+        {"$c = $a / ($b / $c);", "", "$c = $a / $b / $c;", "c"},
+        {"ctx *q; $c = $a;", "", "$c = $a; $mode = ON;", "mode"},
+        {"register int s; s = $a ? 1 : 2; if ($b && s) $c = 1;", "", "$c = 1;", "c"},
+        {"if ($a ? 1 : 2) $b = 1; if (($a ? 1 : 2) ? 0 : 1) $c = 1;", "", "$b = $c = 1;", "c"},
+        {"if (($a ? 0 : 1) || ($a ? 1 : 0)) $c = 1;", "", "if ($a) $c = 1;", "c"},
+        {"", "-O2", "$a = 0;", "a"},
+        {"$x = $x + $y;", "", "$x = $x - $y;", "x"},
+        {"if ($a == 7) $b = 1; $c = 1;", "-O2", "if ($a != 7) $b = 1; $c = 1;", "b"}};
+    const auto source = [](const char* a_body) {
+        return "typedef struct { int a, b, c; float x, y; enum { ON, OFF } mode; } ctx;"
+               "void init(ctx *c); void com_3(register ctx *_C_) {" +
+               std::regex_replace(a_body, std::regex("\\$"), "_C_->") + '}';
+    };
+    for (const auto& [body, options, twin, cell] : cases) {
+        if (options) {
+            ASSERT_NO_FATAL_FAILURE(buildComponent(source(body), options));
+            const Outcome proof = prove(source(body), readFile("component.lst"));
+            EXPECT_EQ(proof.status, 0) << body << proof.out << proof.err;
+            EXPECT_EQ(occurrences(proof.out, "\n"), 6) << body << proof.out;
+        }
+        ASSERT_NO_FATAL_FAILURE(buildComponent(source(twin), options ? options : ""));
+        const Outcome proof = prove(source(body), readFile("component.lst"));
+        EXPECT_EQ(proof.status, 1) << twin << proof.err;
+        EXPECT_THAT(proof.out, testing::ContainsRegex(concat("NOT PROVED [^ ]+ +", cell, '\n')))
+            << twin;
+    }
 }
 
 TEST_F(Proof, WithoutAVerdictNothingIsProved) {
@@ -80,6 +119,10 @@ TEST_F(Proof, WithoutAVerdictNothingIsProved) {
     expectNoVerdict(check(), "no complete section");
     ombrix(changed(m_listing, "addi r9,r0,1", "ori r9,r9,8"));
     expectNoVerdict(check(), "incomplete");
+    ombrix(m_listing, "-ics");
+    expectNoVerdict(check(), "target model is in the ICS dialect");
+    ombrin(m_source, "-qmv");
+    expectNoVerdict(check(), "source model is in the qmv dialect");
 }
 
 TEST_F(Proof, AComponentWithAnEmbeddedStructureAndAPointerIsProved) {
@@ -103,17 +146,17 @@ TEST_F(Proof, AComponentWithAnEmbeddedStructureAndAPointerIsProved) {
         })";
     ASSERT_NO_FATAL_FAILURE(buildComponent(source));
     const std::string listing = readFile("component.lst");
-    EXPECT_EQ(prove(source, listing).out, "proved  MEM[0+C_]    input\n"
-                                          "proved  MEM[4+C_]    limits.low\n"
-                                          "proved  MEM[8+C_]    limits.high\n"
-                                          "proved  MEM[12+C_]   log\n"
-                                          "proved  MEM[0+MEM[12+C_]] log->count\n"
-                                          "proved  MEM[4+MEM[12+C_]] log->last\n"
-                                          "proved  MEM[16+C_]   output\n");
+    EXPECT_EQ(prove(source, listing).out, "proved     MEM[0+C_]    input\n"
+                                          "proved     MEM[4+C_]    limits.low\n"
+                                          "proved     MEM[8+C_]    limits.high\n"
+                                          "proved     MEM[12+C_]   log\n"
+                                          "proved     MEM[0+MEM[12+C_]] log->count\n"
+                                          "proved     MEM[4+MEM[12+C_]] log->last\n"
+                                          "proved     MEM[16+C_]   output\n");
     EXPECT_THAT(prove(changed(source, "count + 1", "count + 2"), listing).out,
-                HasSubstr("REFUTED MEM[0+MEM[12+C_]]"));
+                HasSubstr("NOT PROVED MEM[0+MEM[12+C_]]"));
     EXPECT_THAT(prove(changed(source, ">= 100", "> 100"), listing).out,
-                HasSubstr("REFUTED MEM[8+C_]"));
+                HasSubstr("NOT PROVED MEM[8+C_]"));
 }
 
 } // namespace

@@ -48,7 +48,9 @@ private:
         const int field = between(0, 1) ? 0 : 6;
         return 4 * field + between(0, 2);
     }
-    std::string test() { return joined({oneOf({"12,", "4,"}), std::to_string(bit())}); }
+    std::string test() {
+        return joined({oneOf({"12,", "4,", "13,", "5,"}), std::to_string(bit())});
+    }
 
     Group idiom(const std::string& d, const std::string& s) {
         const std::string rotate = oneOf({"rlwinm ", "rlwinm. "}) + d;

@@ -46,6 +46,8 @@ TEST_F(Sample, TheListingStepConvertsEveryInstructionOrFails) {
               "0000000c: <f+12>: bc 12,29,<f+20>\n"
               "00000010: <f+16>: addi r3,r0,-1\n"
               "00000014: <f+20>: bclr 12,6\n");
+    EXPECT_EQ(listing("bne+ 1f; 1: beqlr+").out, "00000000: <f+0>: bc 5,2,<f+4>\n"
+                                                 "00000004: <f+4>: bclr 13,2\n");
     for (const char* unknown : {"xor 3,4,5", "add. 3,4,5", ".long 0,0,0,0", "cmpi 0,1,3,0"}) {
         const Outcome run = listing(concat("li 3,0; ", unknown, "; blr"));
         EXPECT_EQ(run.status, 1) << unknown;

@@ -115,6 +115,8 @@ TEST_F(Instructions, Branches) {
                    {"bc 4,2,<f+12>; bc 12,0,<f+12>; addi r4,r0,1", "IF((p1&~p2),1,r4)"},
                    {"bc 20,0,<f+8>; addi r4,r0,1", "r4"},
                    {"bclr 4,2", "IF(p1,r4,MEM[0+r3])"},
+                   {"bc 13,2,<f+8>; addi r4,r0,1", "IF(~p1,1,r4)"},
+                   {"bclr 5,2", "IF(p1,r4,MEM[0+r3])"},
                    {"bclr 20,lt", "MEM[0+r3]"},
                    {"bc 12,2,<f+8>; bclr; bl <g>; addi r4,r0,1", "IF(p1,1,MEM[0+r3])"},
                    {"bc 12,2,<f+6>; addi r4,r0,1; addi r4,r4,2", "(IF(~p1,1,r4)+2)"},

@@ -152,11 +152,11 @@ Outcome InScratchDirectory::ombrix(const std::string& a_listing, const std::stri
     return outcome;
 }
 
-void InScratchDirectory::buildComponent(const std::string& a_source) {
+void InScratchDirectory::buildComponent(const std::string& a_source, const std::string& a_options) {
     writeFile("com_3.c", a_source);
     writeFile("main.c", "void main(void) {}\n");
     const Outcome build =
-        shell('"' + SAMPLE_DIR + "/build-component\" component com_3 com_3.c main.c");
+        shell('"' + SAMPLE_DIR + "/build-component\" component com_3 com_3.c main.c " + a_options);
     ASSERT_EQ(build.status, 0) << build.err;
     m_executable = "component";
 }

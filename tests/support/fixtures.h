@@ -59,7 +59,7 @@ protected:
     Outcome ombrix(const std::string& a_listing, const std::string& a_dialect = "-cvc");
 
     // Builds the source, which defines com_3, and makes that the executable.
-    void buildComponent(const std::string& a_source);
+    void buildComponent(const std::string& a_source, const std::string& a_options = "");
 
     std::string m_executable = SAMPLE;
 
